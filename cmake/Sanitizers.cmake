@@ -1,0 +1,7 @@
+# AddressSanitizer + UndefinedBehaviorSanitizer, switched on by CALVEX_SANITIZERS.
+add_library(calvex_sanitizers INTERFACE)
+if(CALVEX_SANITIZERS)
+  target_compile_options(calvex_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(calvex_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,115 @@
+#include "section/FormatoNumeri.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace calvex::detail {
+
+namespace {
+
+// Adds one unit in the last place of a string of decimal digits.
+void incrementaCifre(std::string& cifre) {
+    for (auto i = cifre.size(); i-- > 0;) {
+        if (cifre[i] != '9') {
+            ++cifre[i];
+            return;
+        }
+        cifre[i] = '0';
+    }
+    cifre.insert(cifre.begin(), '1');
+}
+
+} // namespace
+
+std::string fisso(double v, int decimali) {
+    if (!std::isfinite(v))
+        return std::isnan(v) ? "NaN" : (v > 0 ? "Inf" : "-Inf");
+    // Exact decimal expansion of |v|; the first digit past the kept ones
+    // decides the rounding (five or more: away from zero).
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.70f", std::fabs(v));
+    const std::string esteso(buffer);
+    const auto punto = esteso.find('.');
+    std::string cifre = esteso.substr(0, punto) + esteso.substr(punto + 1, decimali);
+    if (esteso[punto + 1 + decimali] >= '5')
+        incrementaCifre(cifre);
+    std::string intera = cifre.substr(0, cifre.size() - decimali);
+    const std::string frazione = cifre.substr(cifre.size() - decimali);
+    std::string testo = intera;
+    if (decimali > 0)
+        testo += "," + frazione;
+    const bool tuttoZero = cifre.find_first_not_of('0') == std::string::npos;
+    if (v < 0 && !tuttoZero)
+        testo.insert(testo.begin(), '-');
+    return testo;
+}
+
+std::string generaleConSegno(float v) {
+    if (v == 0.0F)
+        return " 0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
+    std::string testo(buffer);
+    // A leading zero before the point is not written (".5", "-.25").
+    if (testo.rfind("0.", 0) == 0)
+        testo.erase(0, 1);
+    else if (testo.rfind("-0.", 0) == 0)
+        testo.erase(1, 1);
+    if (v > 0.0F)
+        testo.insert(testo.begin(), ' ');
+    return testo;
+}
+
+std::string interoConSegno(long long v) {
+    return (v >= 0 ? " " : "") + std::to_string(v);
+}
+
+std::string dieciCifre(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
+    std::string testo(buffer);
+    for (auto& c : testo)
+        if (c == '.')
+            c = ',';
+    return testo;
+}
+
+std::optional<int16_t> leggiIntero(std::string_view testo) {
+    std::string normale;
+    normale.reserve(testo.size());
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
+        negativo = testo[i] == '-';
+        ++i;
+    }
+    bool cifre = false;
+    bool separatore = false;
+    for (; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if (c >= '0' && c <= '9') {
+            cifre = true;
+            normale.push_back(c);
+        } else if ((c == ',' || c == '.') && !separatore) {
+            separatore = true;
+            normale.push_back('.');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre)
+        return std::nullopt;
+    double valore = 0.0;
+    const auto esito = std::from_chars(normale.data(), normale.data() + normale.size(), valore);
+    if (esito.ec != std::errc() || !std::isfinite(valore))
+        return std::nullopt;
+    if (negativo)
+        valore = -valore;
+    const double intero = std::nearbyint(valore);
+    if (intero < -32768.0 || intero > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(intero);
+}
+
+} // namespace calvex::detail

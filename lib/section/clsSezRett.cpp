@@ -1,0 +1,28 @@
+#include "section/clsSezRett.h"
+
+#include "section/Aritmetica.h"
+
+namespace calvex {
+
+clsSezRett::clsSezRett() = default;
+clsSezRett::~clsSezRett() = default;
+
+float clsSezRett::larghezzaAnima() const { return Base(); }
+
+float clsSezRett::areaLorda() const {
+    return detail::R4(static_cast<double>(Base()) * Altezza());
+}
+
+float clsSezRett::latoDellaFila(int16_t PosFer) const {
+    return (PosFer == 1 || PosFer == 2) ? Base() : Altezza();
+}
+
+clsSezBase::GeometriaTaglio clsSezRett::geometriaTaglio(bool verticale) const {
+    const double Ac = static_cast<double>(Altezza()) * Base();
+    if (verticale)
+        return {Base(), H_Utile(), H_Utile(), Base(), H_Utile(), Ac};
+    const double d = static_cast<double>(Base()) - Copriferro_Inf();
+    return {Altezza(), d, d, Altezza(), d, Ac};
+}
+
+} // namespace calvex
