@@ -23,8 +23,8 @@ std::string clsGenCalvex::EstraiFerriMin(float AreaFerri, float Butile, int16_t 
     if (Amax < AreaFerri) {
         Procedi = false;
         msg = intestazione + "Il limite superiore imposto dal software è di " +
-              detail::stringaFerri(ultima.n, ultima.d) + "\nCui corrisponde As =" +
-              fisso(Amax, 2) + " mmq";
+              detail::stringaFerri(ultima.n, ultima.d) + "\nCui corrisponde As =" + fisso(Amax, 2) +
+              " mmq";
         return "";
     }
 

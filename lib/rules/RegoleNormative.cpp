@@ -14,7 +14,9 @@ using detail::dividi;
 using detail::ePilastro;
 using detail::R4;
 
-float clsSezBase::percMinAs() const { return R4(dividi(1.4, fyk())); }
+float clsSezBase::percMinAs() const {
+    return R4(dividi(1.4, fyk()));
+}
 
 float clsSezBase::percA1s() const {
     if (!(Base() > 0.0F && Altezza() > 0.0F))
@@ -50,17 +52,20 @@ float clsSezBase::AsMin() const {
     return secondo > primo ? secondo : primo;
 }
 
-float clsSezBase::AsMax() const { return R4(0.04 * areaLorda()); }
+float clsSezBase::AsMax() const {
+    return R4(0.04 * areaLorda());
+}
 
 float clsSezBase::AstaffeMin() const {
     return ePilastro(*this) ? 0.0F : R4(1.5 * larghezzaAnima());
 }
 
-float clsSezBase::fStaffeMinNorm() const { return 6.0F; }
+float clsSezBase::fStaffeMinNorm() const {
+    return 6.0F;
+}
 
 float clsSezBase::passoStaffeMinNorm() const {
-    const float inizio =
-        ePilastro(*this) ? R4(detail::FmaxStringa(stringaAs_inf()) / 4.0) : 10.0F;
+    const float inizio = ePilastro(*this) ? R4(detail::FmaxStringa(stringaAs_inf()) / 4.0) : 10.0F;
     return inizio < fStaffe() ? fStaffe() : inizio;
 }
 

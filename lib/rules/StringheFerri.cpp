@@ -78,8 +78,9 @@ double areaBarraIntera(int16_t d) {
 
 double AsStringa(std::string_view strAs) {
     double risultato = 0.0;
-    const bool letta = leggiGruppi(
-        strAs, [&](int16_t n, int16_t d) { risultato += static_cast<double>(n) * areaBarraIntera(d); });
+    const bool letta = leggiGruppi(strAs, [&](int16_t n, int16_t d) {
+        risultato += static_cast<double>(n) * areaBarraIntera(d);
+    });
     return letta ? risultato : 0.0;
 }
 

@@ -11,10 +11,10 @@
 namespace calvex::detail {
 
 struct RigaFerri {
-    int16_t n;          // number of bars
-    int16_t d;          // diameter, mm
-    std::string lstAs;  // area, ten significant digits with a decimal comma
-    double area;        // the row's area: lstAs to the nearest whole mm2
+    int16_t n;         // number of bars
+    int16_t d;         // diameter, mm
+    std::string lstAs; // area, ten significant digits with a decimal comma
+    double area;       // the row's area: lstAs to the nearest whole mm2
 };
 
 // Built once, on first use.

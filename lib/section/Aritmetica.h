@@ -13,7 +13,9 @@
 
 namespace calvex::detail {
 
-[[noreturn]] inline void fallisci(CodiceErrore codice) { throw ErroreCalcolo(codice); }
+[[noreturn]] inline void fallisci(CodiceErrore codice) {
+    throw ErroreCalcolo(codice);
+}
 
 // A finite double, or the failure an unchecked expression would have met.
 inline double finito(double v) {
@@ -63,9 +65,13 @@ inline int16_t I2(double interoGiaArrotondato) {
 }
 
 // Nearest whole number, halves to even (the conversion of a number to I2).
-inline double arrotondaPari(double v) { return std::nearbyint(v); }
+inline double arrotondaPari(double v) {
+    return std::nearbyint(v);
+}
 
 // Nearest whole number, halves away from zero.
-inline double arrotondaLontanoDaZero(double v) { return std::round(v); }
+inline double arrotondaLontanoDaZero(double v) {
+    return std::round(v);
+}
 
 } // namespace calvex::detail

@@ -10,12 +10,10 @@ namespace {
 
 // The manager's defaults for a new section of either kind.
 void impostaValoriIniziali(clsSezBase& s, const std::string& TipoSezione,
-                           const std::string& DescrSez, float Base, float Altezza,
-                           float Coprif_Inf, float Coprif_Sup, float Med_y, float Med_z,
-                           float Ned_x, float Taglio_y, float Taglio_z, int16_t NferMin,
-                           int16_t DferMin, int16_t DferMax) {
-    s.setTipoSezione(TipoSezione == "Trave" || TipoSezione == "Pilastro" ? TipoSezione
-                                                                           : "Trave");
+                           const std::string& DescrSez, float Base, float Altezza, float Coprif_Inf,
+                           float Coprif_Sup, float Med_y, float Med_z, float Ned_x, float Taglio_y,
+                           float Taglio_z, int16_t NferMin, int16_t DferMin, int16_t DferMax) {
+    s.setTipoSezione(TipoSezione == "Trave" || TipoSezione == "Pilastro" ? TipoSezione : "Trave");
     s.setDescrSezione(DescrSez);
     s.setNFerriMinimo(NferMin);
     s.setdFerriMinimo(DferMin);
@@ -80,8 +78,7 @@ std::shared_ptr<clsSezT> clsGenCalvex::SezT(int16_t nSezione) const {
 void clsGenCalvex::CreaSezRett(const std::string& TipoSezione, const std::string& DescrSez,
                                float Base, float Altezza, float Coprif_Inf, float Coprif_Sup,
                                float Med_y, float Med_z, float Ned_x, float Taglio_y,
-                               float Taglio_z, int16_t NferMin, int16_t DferMin,
-                               int16_t DferMax) {
+                               float Taglio_z, int16_t NferMin, int16_t DferMin, int16_t DferMax) {
     auto s = std::make_shared<clsSezRett>();
     impostaValoriIniziali(*s, TipoSezione, DescrSez, Base, Altezza, Coprif_Inf, Coprif_Sup, Med_y,
                           Med_z, Ned_x, Taglio_y, Taglio_z, NferMin, DferMin, DferMax);
@@ -90,11 +87,10 @@ void clsGenCalvex::CreaSezRett(const std::string& TipoSezione, const std::string
     sezioneCorrente_ = detail::I2(c.Count());
 }
 
-void clsGenCalvex::CreaSezT(const std::string& TipoSezione, const std::string& DescrSez,
-                            float Base, float BaseInf, float Altezza, float SpessoreAla,
-                            float Coprif_Inf, float Coprif_Sup, float Med_y, float Med_z,
-                            float Ned_x, float Taglio_y, float Taglio_z, int16_t NferMin,
-                            int16_t DferMin, int16_t DferMax) {
+void clsGenCalvex::CreaSezT(const std::string& TipoSezione, const std::string& DescrSez, float Base,
+                            float BaseInf, float Altezza, float SpessoreAla, float Coprif_Inf,
+                            float Coprif_Sup, float Med_y, float Med_z, float Ned_x, float Taglio_y,
+                            float Taglio_z, int16_t NferMin, int16_t DferMin, int16_t DferMax) {
     auto s = std::make_shared<clsSezT>();
     impostaValoriIniziali(*s, TipoSezione, DescrSez, Base, Altezza, Coprif_Inf, Coprif_Sup, Med_y,
                           Med_z, Ned_x, Taglio_y, Taglio_z, NferMin, DferMin, DferMax);
@@ -109,9 +105,8 @@ void clsGenCalvex::CreaMateriale_Sezione(const std::string& ClasseCls, float Rck
                                          float gammaC, float alfaCC, float fcm, float fctm,
                                          float fctk05, float fctk95, float Ec, float eps_c2,
                                          float eps_cu, float fcd, float fctd,
-                                         const std::string& ClasseAcciaio, float fyk,
-                                         float gammaS, float Es, float fyd, float eps_yd,
-                                         float eps_ud) {
+                                         const std::string& ClasseAcciaio, float fyk, float gammaS,
+                                         float Es, float fyd, float eps_yd, float eps_ud) {
     const auto s = sezioneCorrente();
     s->setClasseCls(ClasseCls);
     s->setRck(Rck);

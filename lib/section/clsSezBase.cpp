@@ -9,7 +9,9 @@ namespace calvex {
 clsSezBase::clsSezBase() = default;
 clsSezBase::~clsSezBase() = default;
 
-void clsSezBase::setdFerriMassimo(int16_t v) { m_dFerriMassimo = v > 30 ? int16_t{30} : v; }
+void clsSezBase::setdFerriMassimo(int16_t v) {
+    m_dFerriMassimo = v > 30 ? int16_t{30} : v;
+}
 
 void clsSezBase::setAltezza(float v) {
     m_Altezza = v;

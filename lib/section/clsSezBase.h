@@ -17,24 +17,36 @@ enum class PosizioneFerri : int16_t { As_inf = 1, As_sup = 2, As_infY = 3, As_su
 // Plain properties: a getter named as the member and a setter "set" + name.
 #define CALVEX_R4(Nome)                                                                            \
 public:                                                                                            \
-    float Nome() const { return m_##Nome; }                                                        \
-    void set##Nome(float v) { m_##Nome = v; }                                                      \
+    float Nome() const {                                                                           \
+        return m_##Nome;                                                                           \
+    }                                                                                              \
+    void set##Nome(float v) {                                                                      \
+        m_##Nome = v;                                                                              \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     float m_##Nome = 0.0F;
 
 #define CALVEX_I2(Nome)                                                                            \
 public:                                                                                            \
-    int16_t Nome() const { return m_##Nome; }                                                      \
-    void set##Nome(int16_t v) { m_##Nome = v; }                                                    \
+    int16_t Nome() const {                                                                         \
+        return m_##Nome;                                                                           \
+    }                                                                                              \
+    void set##Nome(int16_t v) {                                                                    \
+        m_##Nome = v;                                                                              \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     int16_t m_##Nome = 0;
 
 #define CALVEX_TESTO(Nome)                                                                         \
 public:                                                                                            \
-    const std::string& Nome() const { return m_##Nome; }                                           \
-    void set##Nome(const std::string& v) { m_##Nome = v; }                                         \
+    const std::string& Nome() const {                                                              \
+        return m_##Nome;                                                                           \
+    }                                                                                              \
+    void set##Nome(const std::string& v) {                                                         \
+        m_##Nome = v;                                                                              \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     std::string m_##Nome;
@@ -175,10 +187,10 @@ protected:
     clsSezBase();
 
     // Shape-dependent quantities.
-    virtual float larghezzaAnima() const = 0;                    // bw
-    virtual float areaLorda() const = 0;                         // Ac
-    virtual float latoDellaFila(int16_t PosFer) const = 0;       // edge carrying a layer
-    virtual int16_t ferriInMenoPerFila() const = 0;              // 1 rectangle, 0 T
+    virtual float larghezzaAnima() const = 0;              // bw
+    virtual float areaLorda() const = 0;                   // Ac
+    virtual float latoDellaFila(int16_t PosFer) const = 0; // edge carrying a layer
+    virtual int16_t ferriInMenoPerFila() const = 0;        // 1 rectangle, 0 T
     // Shear geometry of a direction; each member rounds what it uses.
     struct GeometriaTaglio {
         double bwCls, dCls;       // Vrd_cls

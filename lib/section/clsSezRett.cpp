@@ -7,7 +7,9 @@ namespace calvex {
 clsSezRett::clsSezRett() = default;
 clsSezRett::~clsSezRett() = default;
 
-float clsSezRett::larghezzaAnima() const { return Base(); }
+float clsSezRett::larghezzaAnima() const {
+    return Base();
+}
 
 float clsSezRett::areaLorda() const {
     return detail::R4(static_cast<double>(Base()) * Altezza());

@@ -25,7 +25,9 @@ float clsSezT::bX(int16_t Bordo, float X) const {
     }
 }
 
-float clsSezT::larghezzaAnima() const { return BaseInf(); }
+float clsSezT::larghezzaAnima() const {
+    return BaseInf();
+}
 
 float clsSezT::areaLorda() const {
     return detail::R4(static_cast<double>(SpessoreT()) * Base() +

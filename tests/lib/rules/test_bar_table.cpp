@@ -20,10 +20,10 @@ struct CasoTabella {
 TEST(BarTable, OrderAndRowAreas) {
     clsGenCalvex g;
     const CasoTabella casi[] = {
-        {1, 1e4F, 1, 5, 30, "1f5"},       // row 0
-        {20, 1e4F, 1, 5, 30, "1f5"},      // 19.63 rounds to 20
-        {21, 1e4F, 1, 5, 30, "1f6"},      // row 1
-        {79, 1e4F, 1, 5, 30, "4f5"},      // rows 6 and 7 share 78.54: 4f5 first
+        {1, 1e4F, 1, 5, 30, "1f5"},  // row 0
+        {20, 1e4F, 1, 5, 30, "1f5"}, // 19.63 rounds to 20
+        {21, 1e4F, 1, 5, 30, "1f6"}, // row 1
+        {79, 1e4F, 1, 5, 30, "4f5"}, // rows 6 and 7 share 78.54: 4f5 first
         {79, 1e4F, 1, 6, 30, "1f10"},
         // 225*pi and 450*pi: 6 mm before 5 mm, then 10 and 30 mm
         {707, 1e4F, 1, 5, 30, "25f6"},
@@ -32,10 +32,10 @@ TEST(BarTable, OrderAndRowAreas) {
         {707, 1e4F, 1, 11, 30, "1f30"},
         {1414, 1e4F, 1, 5, 30, "50f6"},
         {1414, 1e4F, 51, 5, 30, "72f5"},
-        {8168, 1e5F, 26, 20, 20, "26f20"},  // row 700
-        {70686, 1e5F, 1, 5, 30, "100f30"},  // last row
-        {500, 260, 2, 12, 16, "5f12"},      // nMax for 12 mm is 10; row area 565
-        {500, 260, 2, 8, 16, "10f8"},       // 503
+        {8168, 1e5F, 26, 20, 20, "26f20"}, // row 700
+        {70686, 1e5F, 1, 5, 30, "100f30"}, // last row
+        {500, 260, 2, 12, 16, "5f12"},     // nMax for 12 mm is 10; row area 565
+        {500, 260, 2, 8, 16, "10f8"},      // 503
     };
     for (const auto& c : casi) {
         bool procedi = false;
@@ -109,8 +109,10 @@ TEST(BarTable, PathologicalArgumentsEndQuickly) {
     // Counts and diameters over the whole 16-bit range end in a result, a
     // message or an overflow, never in a long search.
     const CasoTabella casi[] = {
-        {5000, 200, -32768, -32767, 32767, ""}, {5000, 1e9F, -32768, 1, 32767, ""},
-        {5000, -1e9F, 1, 1, 32767, ""},         {70000, 3e38F, 1, 1, 3, ""},
+        {5000, 200, -32768, -32767, 32767, ""},
+        {5000, 1e9F, -32768, 1, 32767, ""},
+        {5000, -1e9F, 1, 1, 32767, ""},
+        {70000, 3e38F, 1, 1, 3, ""},
     };
     for (const auto& c : casi) {
         try {

@@ -109,9 +109,9 @@ TEST_F(Regole, StirrupSpacingLimits) {
         float fStaffe, pMin, pMax;
     };
     const Caso casi[] = {
-        {"Trave", 460, "", 8, 10, 333},          // 0.8 d = 368 -> 333
+        {"Trave", 460, "", 8, 10, 333}, // 0.8 d = 368 -> 333
         {"Trave", 400, "", 8, 10, 320},
-        {"Trave", 416.25F, "", 12, 12, 333},     // exactly 333
+        {"Trave", 416.25F, "", 12, 12, 333}, // exactly 333
         {"Pilastro", 460, "4f16", 8, 8, 192},
         {"Pilastro", 460, "4f24", 8, 8, 250},
         {"Pilastro", 460, "", 8, 8, 0},
@@ -148,12 +148,11 @@ TEST_F(Regole, BarsInOneRow) {
     };
     // Rectangle 300 x 500; T with web 300, flange 1000, height 500; cover 40.
     const Caso casi[] = {
-        {1, 16, 5, 6},    // (300 - 80) / 32 = 6.875
-        {2, 16, 5, 28},   // T: flange, (1000 - 80) / 32 = 28.75
-        {3, 16, 12, 13},  // height: (500 - 80) / 32 = 13.1
-        {4, 20, 9, 10},
-        {7, 20, 9, 10},   // any other layer uses the height
-        {1, 200, -1, 0},  // (300 - 80) / 400 = 0.55
+        {1, 16, 5, 6},                   // (300 - 80) / 32 = 6.875
+        {2, 16, 5, 28},                  // T: flange, (1000 - 80) / 32 = 28.75
+        {3, 16, 12, 13},                 // height: (500 - 80) / 32 = 13.1
+        {4, 20, 9, 10},  {7, 20, 9, 10}, // any other layer uses the height
+        {1, 200, -1, 0},                 // (300 - 80) / 400 = 0.55
     };
     for (const auto& c : casi) {
         EXPECT_EQ(r->NFerriMassimo(c.pos, c.d), c.rett) << c.pos << " " << c.d;

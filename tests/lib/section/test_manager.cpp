@@ -12,14 +12,13 @@ void creaRett(clsGenCalvex& g, const std::string& tipo = "Trave", float altezza 
 }
 
 void creaT(clsGenCalvex& g) {
-    g.CreaSezT("Pilastro", "Trave T", 1000, 300, 600, 150, 40, 35, 80, 10, 100, 20, 60, 2, 12,
-               20);
+    g.CreaSezT("Pilastro", "Trave T", 1000, 300, 600, 150, 40, 35, 80, 10, 100, 20, 60, 2, 12, 20);
 }
 
 void creaMateriale(clsGenCalvex& g, float Rck) {
     g.CreaMateriale_Sezione("C25/30", Rck, 24.9F, 1.5F, 0.85F, 32.9F, 2.56F, 1.79F, 3.33F,
-                            31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F,
-                            210000, 391.3F, 0.0018633F, 0.01F);
+                            31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F, 210000,
+                            391.3F, 0.0018633F, 0.01F);
 }
 
 template <typename F> CodiceErrore codiceDi(F&& chiamata) {
@@ -80,8 +79,8 @@ TEST(Manager, NewRectangleGetsItsArgumentsAndDefaults) {
 
 TEST(Manager, KindOfMemberIsTraveUnlessExactlyPilastro) {
     const std::pair<std::string, std::string> casi[] = {
-        {"Pilastro", "Pilastro"}, {"Trave", "Trave"}, {"trave", "Trave"},
-        {"", "Trave"},            {"Colonna", "Trave"}, {"PILASTRO", "Trave"}};
+        {"Pilastro", "Pilastro"}, {"Trave", "Trave"},   {"trave", "Trave"}, {"", "Trave"},
+        {"Colonna", "Trave"},     {"PILASTRO", "Trave"}};
     for (const auto& [dato, atteso] : casi) {
         clsGenCalvex g;
         creaRett(g, dato);
