@@ -3,6 +3,7 @@
 #include "section/Esportazione.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,24 @@ protected:
         std::vector<float> M;
     };
     Dominio& dominio(bool direzioneY) { return direzioneY ? m_dominioY : m_dominioZ; }
+    const Dominio& dominio(bool direzioneY) const {
+        return direzioneY ? m_dominioY : m_dominioZ;
+    }
+
+    // What a shape gives the domain sweep for one direction and moment sign.
+    struct ImpostazioneDominio {
+        float H;                // depth in the direction of bending
+        float As, c;            // tensioned-side layer and its cover
+        float Asp, cp;          // compressed-side layer and its cover
+        float centro;           // depth of the moment axis from the compressed edge
+        float centroLontano;    // distance of the moment axis from the far edge
+        std::function<float(float y)> larghezza; // strip width at depth y
+    };
+    // Empties the domain and results of a direction.
+    void azzeraDominio(bool direzioneY);
+    // Steps 4 to 11 of the domain computation, the same for both shapes.
+    void calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp, bool& Procedi,
+                        std::string& msg);
 
 private:
     int16_t m_dFerriMassimo = 0;

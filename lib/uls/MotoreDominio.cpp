@@ -1,0 +1,353 @@
+// N-M interaction domain at the ultimate limit state: parabola-rectangle
+// concrete, elastic-perfectly-plastic steel, the neutral axis swept through
+// the seven regions of failure planes. One engine for every shape: a shape
+// gives the depth, the two layers, the moment axis and the strip width.
+
+#include "section/Aritmetica.h"
+#include "section/clsSezBase.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace calvex {
+
+using detail::dividi;
+using detail::R4;
+
+namespace {
+
+const char* const prefissoErrore = "Errore nel calcolo dei Valori di Nrd , Mrd";
+
+// Caps on the work of one computation: far beyond any real section (a 500 mm
+// section swept at 0.1 mm takes about 7 000 points and 6 000 strips).
+constexpr std::size_t massimoPunti = 4'000'000;
+constexpr std::size_t massimoStrisce = 4'000'000;
+
+[[noreturn]] void troppoLavoro() {
+    throw ErroreCalcolo(CodiceErrore::PassoTroppoPiccolo,
+                        "Troppi punti o strisce di calcolo: aumentare il passo Dxn o DX");
+}
+
+// The concrete strips of the sweep. Their upper faces y0 = 0, y1 = y0 + DX, ...
+// are the same for every point (4-byte additions), so they are laid out once,
+// with running sums of w, w*y, w*y^2 and w*y^3 (w the strip width): the stress
+// of the parabola-rectangle law is a polynomial in y, and so the integral over
+// any run of strips comes from four differences instead of a loop.
+class Strisce {
+public:
+    Strisce(float dX, const std::function<float(float)>& larghezza)
+        : dX_(dX), larghezza_(larghezza) {
+        somme_[0].push_back(0.0);
+        somme_[1].push_back(0.0);
+        somme_[2].push_back(0.0);
+        somme_[3].push_back(0.0);
+    }
+
+    // Lays out strips until the next one starts below x.
+    void estendiFino(float x) {
+        while (y_.empty() || y_.back() <= x) {
+            float y = 0.0F;
+            if (!y_.empty()) {
+                y = y_.back() + dX_;
+                if (y == y_.back())
+                    throw ErroreCalcolo(CodiceErrore::PassoTroppoPiccolo,
+                                        "Spessore delle strisce DX troppo piccolo per la "
+                                        "precisione di calcolo");
+            }
+            if (y_.size() >= massimoStrisce)
+                troppoLavoro();
+            const double w = larghezza_(y);
+            const double yy = y;
+            y_.push_back(y);
+            somme_[0].push_back(somme_[0].back() + w);
+            somme_[1].push_back(somme_[1].back() + w * yy);
+            somme_[2].push_back(somme_[2].back() + w * yy * yy);
+            somme_[3].push_back(somme_[3].back() + w * yy * yy * yy);
+        }
+    }
+
+    // Number of strips whose upper face is at depth <= v.
+    std::size_t contaFino(float v) const {
+        return static_cast<std::size_t>(std::upper_bound(y_.begin(), y_.end(), v) - y_.begin());
+    }
+
+    // Sum of w*y^j over the strips da ... a-1.
+    double somma(int j, std::size_t da, std::size_t a) const { return somme_[j][a] - somme_[j][da]; }
+
+private:
+    float dX_;
+    const std::function<float(float)>& larghezza_;
+    std::vector<float> y_;
+    std::vector<double> somme_[4];
+};
+
+struct Azioni {
+    double N; // N
+    double M; // N mm
+};
+
+// Concrete of one point: strips with upper face y <= x; stress fcd down to
+// y0, then fcd*(2u - u^2) with u = a*(x - y). Moments about the axis at depth C.
+Azioni calcestruzzo(const Strisce& s, float x, float y0, double a, double fcd, double dX,
+                    double C) {
+    const std::size_t k = s.contaFino(x);
+    const std::size_t k0 = std::min(s.contaFino(y0), k);
+    const double w0 = s.somma(0, 0, k0);
+    Azioni r{fcd * dX * w0, fcd * dX * (C * w0 - s.somma(1, 0, k0))};
+    if (k0 < k) {
+        const double xx = x;
+        const double s0 = s.somma(0, k0, k), s1 = s.somma(1, k0, k);
+        const double s2 = s.somma(2, k0, k), s3 = s.somma(3, k0, k);
+        // Sums of w*t^p with t = x - y.
+        const double t1 = xx * s0 - s1;
+        const double t2 = xx * xx * s0 - 2.0 * xx * s1 + s2;
+        const double t3 = xx * xx * xx * s0 - 3.0 * xx * xx * s1 + 3.0 * xx * s2 - s3;
+        const double leva = C - xx;
+        r.N += fcd * dX * (2.0 * a * t1 - a * a * t2);
+        r.M += fcd * dX * (2.0 * a * leva * t1 + 2.0 * a * t2 - a * a * leva * t2 - a * a * t3);
+    }
+    return r;
+}
+
+struct Materiali {
+    float fcd, fyd, Es, eps_yd, eps_ud, eps_cu;
+};
+
+// Elastic-perfectly-plastic steel, compression positive.
+float acciaio(const Materiali& m, float eps) {
+    if (eps >= m.eps_yd)
+        return m.fyd;
+    if (eps <= -m.eps_yd)
+        return -m.fyd;
+    return R4(static_cast<double>(m.Es) * eps);
+}
+
+void richiediFinito(float v) {
+    if (!std::isfinite(v))
+        throw ErroreCalcolo(CodiceErrore::ValoreNonValido,
+                            "Dati della sezione, dei materiali o passi di calcolo non finiti");
+}
+
+} // namespace
+
+void clsSezBase::azzeraDominio(bool direzioneY) {
+    auto& dom = dominio(direzioneY);
+    dom.calcolato = true;
+    dom.N.clear();
+    dom.M.clear();
+    if (direzioneY) {
+        setMrdY(0);
+        setSigmaInfY(0);
+        setSigmaSupY(0);
+        setxnY(0);
+    } else {
+        setMrdZ(0);
+        setSigmaInfZ(0);
+        setSigmaSupZ(0);
+        setxnZ(0);
+    }
+}
+
+void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp, bool& Procedi,
+                                std::string& msg) {
+    const float dN = DeltaN() > 0.0F ? DeltaN() : 1.0F;
+    const float dX = DeltaX() > 0.0F ? DeltaX() : 1.0F;
+    const Materiali mat{fcd(), fyd(), Es(), eps_yd(), eps_ud(), eps_cu()};
+    const float H = imp.H;
+    const float d = H - imp.c;
+
+    Procedi = true;
+    std::vector<float> Np, Mp, Xp;
+    float NB = 0.0F;
+    try {
+        for (const float v : {H, imp.As, imp.c, imp.Asp, imp.cp, imp.centro, imp.centroLontano,
+                              mat.fcd, mat.fyd, mat.Es, mat.eps_yd, mat.eps_ud, mat.eps_cu, dN,
+                              dX, d})
+            richiediFinito(v);
+
+        const float xl[8] = {
+            R4(dividi(static_cast<double>(mat.eps_ud) * imp.cp -
+                          static_cast<double>(mat.eps_yd) * d,
+                      static_cast<double>(mat.eps_ud) - mat.eps_yd)),
+            0.0F,
+            R4(0.166666666 * d),
+            R4(static_cast<double>(d) * 0.35 / 1.35),
+            R4(dividi(static_cast<double>(mat.eps_cu) * d,
+                      static_cast<double>(mat.eps_cu) + mat.eps_yd)),
+            d,
+            H,
+            R4(2000.0 * H),
+        };
+
+        Strisce strisce(dX, imp.larghezza);
+        const double C = imp.centro;
+        const double levaCompresso = static_cast<double>(imp.centro) - imp.cp;
+        const double levaTeso = static_cast<double>(imp.centroLontano) - imp.c;
+        const auto guess = static_cast<double>(H - xl[0]) / dN * 1.5 + 16.0;
+        const auto riserva = static_cast<std::size_t>(std::clamp(guess, 16.0, 65536.0));
+        Np.reserve(riserva);
+        Mp.reserve(riserva);
+        Xp.reserve(riserva);
+
+        for (int regione = 1; regione <= 7; ++regione) {
+            float x = xl[regione - 1];
+            if (!(x <= xl[regione]))
+                continue;
+            bool primo = true;
+            do {
+                const float xp = (regione >= 6 && x == 0.0F) ? 1e-20F : x;
+                const double xd = xp;
+                float epsCompresso = 0.0F;
+                float sigmaS = -mat.fyd;
+                Azioni cls{0.0, 0.0};
+                if (regione <= 3) {
+                    // Plane through the tensioned layer at -eps_ud.
+                    epsCompresso = R4(dividi((xd - imp.cp) * mat.eps_ud, static_cast<double>(d) - xd));
+                    if (regione >= 2) {
+                        const float y0 = R4(xd - 0.2 * (static_cast<double>(d) - xd));
+                        strisce.estendiFino(xp);
+                        const bool parabola = strisce.contaFino(xp) > strisce.contaFino(y0);
+                        const double a =
+                            parabola ? dividi(5.0, static_cast<double>(d) - xd) : 0.0;
+                        cls = calcestruzzo(strisce, xp, y0, a, mat.fcd, dX, C);
+                    }
+                } else {
+                    // Plane through the compressed edge at eps_cu.
+                    epsCompresso = R4(dividi((xd - imp.cp) * mat.eps_cu, xd));
+                    if (regione >= 5)
+                        sigmaS = acciaio(
+                            mat, R4(dividi(-(static_cast<double>(d) - xd) * mat.eps_cu, xd)));
+                    const float y0 = R4(xd * 0.015 / 0.035);
+                    strisce.estendiFino(xp);
+                    cls = calcestruzzo(strisce, xp, y0, dividi(1.75, xd), mat.fcd, dX, C);
+                }
+                const double sigmaCompresso = acciaio(mat, epsCompresso);
+                const double forzaCompresso = static_cast<double>(imp.Asp) * sigmaCompresso;
+                const double forzaTeso = static_cast<double>(sigmaS) * imp.As;
+                const float N = R4(forzaCompresso + cls.N + forzaTeso);
+                const float M = R4(levaCompresso * forzaCompresso + cls.M - levaTeso * forzaTeso);
+                if (Np.size() >= massimoPunti)
+                    troppoLavoro();
+                Np.push_back(N);
+                Mp.push_back(M);
+                Xp.push_back(xp);
+                if (regione == 4 && primo)
+                    NB = N;
+                primo = false;
+                if (regione == 7 && M <= 0.0F)
+                    break;
+                const float successivo = x + dN;
+                if (successivo == x)
+                    throw ErroreCalcolo(CodiceErrore::PassoTroppoPiccolo,
+                                        "Passo Dxn dell'asse neutro troppo piccolo per la "
+                                        "precisione di calcolo");
+                x = successivo;
+            } while (x <= xl[regione]);
+        }
+    } catch (const ErroreCalcolo& e) {
+        Procedi = false;
+        msg = std::string(prefissoErrore) + "\n" + e.what();
+        return;
+    } catch (const std::bad_alloc&) {
+        Procedi = false;
+        msg = std::string(prefissoErrore) + "\n" +
+              ErroreCalcolo::Descrizione(CodiceErrore::MemoriaEsaurita);
+        return;
+    }
+
+    // kN and kNm.
+    for (auto& n : Np)
+        n = static_cast<float>(static_cast<double>(n) / 1000.0);
+    for (auto& m : Mp)
+        m = static_cast<float>(static_cast<double>(m) / 1000000.0);
+    if (Np.empty())
+        detail::fallisci(CodiceErrore::IndiceFuoriIntervallo);
+
+    // Resisting moment for Ned: interpolated between the last point below Ned
+    // and the first at or above it; xn is the depth of the upper point.
+    const float Ned = Ned_x();
+    float N1 = Np.front(), N2 = Np.front(), M1 = 0.0F, M2 = 0.0F;
+    float Mrd = 0.0F;
+    float xn = 0.0F;
+    for (std::size_t j = 0; j < Np.size(); ++j) {
+        if (Np[j] <= Ned) {
+            N1 = Np[j];
+            M1 = Mp[j];
+        }
+        if (Np[j] >= Ned) {
+            N2 = Np[j];
+            M2 = Mp[j];
+        }
+        if (N1 <= Ned && Ned <= N2) {
+            Mrd = N2 != N1 ? R4(M1 + (static_cast<double>(M2) - M1) *
+                                         (static_cast<double>(Ned) - N1) /
+                                         (static_cast<double>(N2) - N1))
+                           : M1;
+            xn = Xp[j];
+            if (Mrd == 0.0F)
+                Mrd = 1e-15F;
+            break;
+        }
+    }
+    if (xn == 0.0F)
+        xn = 1e-14F;
+
+    // Steel stresses of the resisting state: tension positive for the
+    // tensioned layer, compression positive for the compressed one.
+    const auto sollecitazione = [&](double eps) {
+        if (eps > mat.eps_yd)
+            return mat.fyd;
+        if (eps < -mat.eps_yd)
+            return -mat.fyd;
+        return R4(mat.Es * eps);
+    };
+    const double xnd = xn;
+    const float sigmaInf =
+        static_cast<double>(NB) / 1000.0 >= Ned
+            ? mat.fyd
+            : sollecitazione((static_cast<double>(d) - xnd) * mat.eps_cu / xnd);
+    const float sigmaSup = sollecitazione((xnd - imp.cp) * mat.eps_cu / xnd);
+
+    auto& dom = dominio(direzioneY);
+    dom.calcolato = true;
+    dom.N = std::move(Np);
+    dom.M = std::move(Mp);
+    if (direzioneY) {
+        setMrdY(Mrd);
+        setSigmaInfY(sigmaInf);
+        setSigmaSupY(sigmaSup);
+        setxnY(xn);
+    } else {
+        setMrdZ(Mrd);
+        setSigmaInfZ(sigmaInf);
+        setSigmaSupZ(sigmaSup);
+        setxnZ(xn);
+    }
+}
+
+namespace {
+
+void copiaDominio(const std::vector<float>& punti, bool calcolato, std::vector<float>& Matr) {
+    if (!calcolato)
+        detail::fallisci(CodiceErrore::IndiceFuoriIntervallo);
+    Matr.assign(punti.size() + 1, 0.0F);
+    std::copy(punti.begin(), punti.end(), Matr.begin() + 1);
+}
+
+} // namespace
+
+void clsSezBase::Ny_Dominio(std::vector<float>& Matr) const {
+    copiaDominio(dominio(true).N, dominio(true).calcolato, Matr);
+}
+void clsSezBase::My_Dominio(std::vector<float>& Matr) const {
+    copiaDominio(dominio(true).M, dominio(true).calcolato, Matr);
+}
+void clsSezBase::Nz_Dominio(std::vector<float>& Matr) const {
+    copiaDominio(dominio(false).N, dominio(false).calcolato, Matr);
+}
+void clsSezBase::Mz_Dominio(std::vector<float>& Matr) const {
+    copiaDominio(dominio(false).M, dominio(false).calcolato, Matr);
+}
+
+} // namespace calvex
