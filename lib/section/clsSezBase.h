@@ -208,17 +208,15 @@ protected:
         std::vector<float> M;
     };
     Dominio& dominio(bool direzioneY) { return direzioneY ? m_dominioY : m_dominioZ; }
-    const Dominio& dominio(bool direzioneY) const {
-        return direzioneY ? m_dominioY : m_dominioZ;
-    }
+    const Dominio& dominio(bool direzioneY) const { return direzioneY ? m_dominioY : m_dominioZ; }
 
     // What a shape gives the domain sweep for one direction and moment sign.
     struct ImpostazioneDominio {
-        float H;                // depth in the direction of bending
-        float As, c;            // tensioned-side layer and its cover
-        float Asp, cp;          // compressed-side layer and its cover
-        float centro;           // depth of the moment axis from the compressed edge
-        float centroLontano;    // distance of the moment axis from the far edge
+        float H;             // depth in the direction of bending
+        float As, c;         // tensioned-side layer and its cover
+        float Asp, cp;       // compressed-side layer and its cover
+        float centro;        // depth of the moment axis from the compressed edge
+        float centroLontano; // distance of the moment axis from the far edge
         std::function<float(float y)> larghezza; // strip width at depth y
     };
     // Empties the domain and results of a direction.

@@ -5,6 +5,7 @@
 #include "section/Aritmetica.h"
 #include "section/clsSezRett.h"
 #include "section/clsSezT.h"
+#include "uls/ErroreDominio.h"
 
 namespace calvex {
 
@@ -37,9 +38,8 @@ void clsSezRett::CalcolaNMDominioSezRett(const std::string& Direz, bool& Procedi
     const Strati st = strati(*this, direzioneY, momentoPositivo(*this, direzioneY));
     azzeraDominio(direzioneY);
     const float h = H / 2.0F;
-    calcolaDominio(direzioneY,
-                   {H, st.As, st.c, st.Asp, st.cp, h, h, [B](float) { return B; }}, Procedi,
-                   msg);
+    calcolaDominio(direzioneY, {H, st.As, st.c, st.Asp, st.cp, h, h, [B](float) { return B; }},
+                   Procedi, msg);
 }
 
 void clsSezT::CalcolaNMDominioSezT(const std::string& Direz, bool& Procedi, std::string& msg) {
@@ -67,12 +67,13 @@ void clsSezT::CalcolaNMDominioSezT(const std::string& Direz, bool& Procedi, std:
             yw = Base() / 2.0F;
         }
         azzeraDominio(direzioneY);
-        const float yG = R4(detail::dividi(static_cast<double>(yw) * Aw + static_cast<double>(yf) * Af,
-                                           static_cast<double>(Aw) + Af));
+        const float yG =
+            R4(detail::dividi(static_cast<double>(yw) * Aw + static_cast<double>(yf) * Af,
+                              static_cast<double>(Aw) + Af));
         imp = {H, st.As, st.c, st.Asp, st.cp, yG, R4(static_cast<double>(H) - yG), {}};
     } catch (const ErroreCalcolo& e) {
         Procedi = false;
-        msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + "\n" + e.what();
+        msg = std::string(detail::prefissoErroreDominio) + "\n" + e.what();
         return;
     }
     imp.larghezza = [this, bordo](float y) { return bX(bordo, y); };

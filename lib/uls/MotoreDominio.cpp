@@ -5,6 +5,7 @@
 
 #include "section/Aritmetica.h"
 #include "section/clsSezBase.h"
+#include "uls/ErroreDominio.h"
 
 #include <algorithm>
 #include <new>
@@ -16,8 +17,6 @@ using detail::dividi;
 using detail::R4;
 
 namespace {
-
-const char* const prefissoErrore = "Errore nel calcolo dei Valori di Nrd , Mrd";
 
 // Caps on the work of one computation: far beyond any real section (a 500 mm
 // section swept at 0.1 mm takes about 7 000 points and 6 000 strips).
@@ -73,7 +72,9 @@ public:
     }
 
     // Sum of w*y^j over the strips da ... a-1.
-    double somma(int j, std::size_t da, std::size_t a) const { return somme_[j][a] - somme_[j][da]; }
+    double somma(int j, std::size_t da, std::size_t a) const {
+        return somme_[j][a] - somme_[j][da];
+    }
 
 private:
     float dX_;
@@ -161,9 +162,9 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
     std::vector<float> Np, Mp, Xp;
     float NB = 0.0F;
     try {
-        for (const float v : {H, imp.As, imp.c, imp.Asp, imp.cp, imp.centro, imp.centroLontano,
-                              mat.fcd, mat.fyd, mat.Es, mat.eps_yd, mat.eps_ud, mat.eps_cu, dN,
-                              dX, d})
+        for (const float v :
+             {H, imp.As, imp.c, imp.Asp, imp.cp, imp.centro, imp.centroLontano, mat.fcd, mat.fyd,
+              mat.Es, mat.eps_yd, mat.eps_ud, mat.eps_cu, dN, dX, d})
             richiediFinito(v);
 
         const float xl[8] = {
@@ -203,13 +204,13 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
                 Azioni cls{0.0, 0.0};
                 if (regione <= 3) {
                     // Plane through the tensioned layer at -eps_ud.
-                    epsCompresso = R4(dividi((xd - imp.cp) * mat.eps_ud, static_cast<double>(d) - xd));
+                    epsCompresso =
+                        R4(dividi((xd - imp.cp) * mat.eps_ud, static_cast<double>(d) - xd));
                     if (regione >= 2) {
                         const float y0 = R4(xd - 0.2 * (static_cast<double>(d) - xd));
                         strisce.estendiFino(xp);
                         const bool parabola = strisce.contaFino(xp) > strisce.contaFino(y0);
-                        const double a =
-                            parabola ? dividi(5.0, static_cast<double>(d) - xd) : 0.0;
+                        const double a = parabola ? dividi(5.0, static_cast<double>(d) - xd) : 0.0;
                         cls = calcestruzzo(strisce, xp, y0, a, mat.fcd, dX, C);
                     }
                 } else {
@@ -247,11 +248,11 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
         }
     } catch (const ErroreCalcolo& e) {
         Procedi = false;
-        msg = std::string(prefissoErrore) + "\n" + e.what();
+        msg = std::string(detail::prefissoErroreDominio) + "\n" + e.what();
         return;
     } catch (const std::bad_alloc&) {
         Procedi = false;
-        msg = std::string(prefissoErrore) + "\n" +
+        msg = std::string(detail::prefissoErroreDominio) + "\n" +
               ErroreCalcolo::Descrizione(CodiceErrore::MemoriaEsaurita);
         return;
     }
@@ -280,10 +281,10 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
             M2 = Mp[j];
         }
         if (N1 <= Ned && Ned <= N2) {
-            Mrd = N2 != N1 ? R4(M1 + (static_cast<double>(M2) - M1) *
-                                         (static_cast<double>(Ned) - N1) /
-                                         (static_cast<double>(N2) - N1))
-                           : M1;
+            Mrd = N2 != N1
+                      ? R4(M1 + (static_cast<double>(M2) - M1) * (static_cast<double>(Ned) - N1) /
+                                    (static_cast<double>(N2) - N1))
+                      : M1;
             xn = Xp[j];
             if (Mrd == 0.0F)
                 Mrd = 1e-15F;
@@ -303,10 +304,9 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
         return R4(mat.Es * eps);
     };
     const double xnd = xn;
-    const float sigmaInf =
-        static_cast<double>(NB) / 1000.0 >= Ned
-            ? mat.fyd
-            : sollecitazione((static_cast<double>(d) - xnd) * mat.eps_cu / xnd);
+    const float sigmaInf = static_cast<double>(NB) / 1000.0 >= Ned
+                               ? mat.fyd
+                               : sollecitazione((static_cast<double>(d) - xnd) * mat.eps_cu / xnd);
     const float sigmaSup = sollecitazione((xnd - imp.cp) * mat.eps_cu / xnd);
 
     auto& dom = dominio(direzioneY);

@@ -240,9 +240,7 @@ TEST_F(DominioRett, FailureResetsTheDirectionAndReports) {
 }
 
 TEST_F(DominioRett, StepsThatCannotAdvanceEndTheComputation) {
-    const struct {
-        float dN, dX;
-    } casi[] = {{1e-30F, 1}, {1, 1e-30F}, {1e-6F, 1}, {1, 1e-6F}};
+    const struct { float dN, dX; } casi[] = {{1e-30F, 1}, {1, 1e-30F}, {1e-6F, 1}, {1, 1e-6F}};
     for (const auto& c : casi) {
         s.setDeltaN(c.dN);
         s.setDeltaX(c.dX);
@@ -257,10 +255,14 @@ TEST_F(DominioRett, NonFiniteDataEndTheComputation) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::function<void(clsSezRett&)> guasti[] = {
-        [&](clsSezRett& x) { x.setAltezza(nan); },  [&](clsSezRett& x) { x.setBase(inf); },
-        [&](clsSezRett& x) { x.setAs_inf(nan); },   [&](clsSezRett& x) { x.setfcd(inf); },
-        [&](clsSezRett& x) { x.seteps_cu(nan); },   [&](clsSezRett& x) { x.setDeltaN(inf); },
-        [&](clsSezRett& x) { x.setDeltaX(inf); },   [&](clsSezRett& x) { x.setAltezza(3e38F); },
+        [&](clsSezRett& x) { x.setAltezza(nan); },
+        [&](clsSezRett& x) { x.setBase(inf); },
+        [&](clsSezRett& x) { x.setAs_inf(nan); },
+        [&](clsSezRett& x) { x.setfcd(inf); },
+        [&](clsSezRett& x) { x.seteps_cu(nan); },
+        [&](clsSezRett& x) { x.setDeltaN(inf); },
+        [&](clsSezRett& x) { x.setDeltaX(inf); },
+        [&](clsSezRett& x) { x.setAltezza(3e38F); },
         [&](clsSezRett& x) { x.seteps_ud(x.eps_yd()); },
     };
     for (const auto& guasto : guasti) {
