@@ -65,6 +65,12 @@ std::string interoConSegno(long long v) {
     return (v >= 0 ? " " : "") + std::to_string(v);
 }
 
+std::string interoConSegno(double interoGiaArrotondato) {
+    if (std::isfinite(interoGiaArrotondato) && std::fabs(interoGiaArrotondato) < 9e18)
+        return interoConSegno(static_cast<long long>(interoGiaArrotondato));
+    return (interoGiaArrotondato >= 0 ? " " : "") + fisso(interoGiaArrotondato, 0);
+}
+
 std::string dieciCifre(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);

@@ -19,6 +19,7 @@ std::string generaleConSegno(float v);
 
 // A whole number with a leading space when it is not negative.
 std::string interoConSegno(long long v);
+std::string interoConSegno(double interoGiaArrotondato);
 
 // Ten significant digits, decimal comma, no trailing zeros ("19,63495408").
 std::string dieciCifre(double v);
