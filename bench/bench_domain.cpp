@@ -1,4 +1,4 @@
-#include "calvexlib.h"
+#include "../tests/lib/SezioniEsempio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,30 +6,12 @@ using namespace calvex;
 
 namespace {
 
-// 300 x 500, covers 40, 3f16 top and bottom, C25/30 and B450C.
-template <typename Sezione> void riferimento(Sezione& s, float passo) {
-    s.setBase(300);
-    s.setAltezza(500);
-    s.setCopriferro_Inf(40);
-    s.setCopriferro_Sup(40);
-    s.setAs_inf(603.19F);
-    s.setAs_sup(603.19F);
-    s.setAs_infY(402.12F);
-    s.setAs_supY(402.12F);
-    s.setfcd(14.11F);
-    s.setfyd(391.30F);
-    s.setEs(210000.0F);
-    s.seteps_yd(391.30F / 210000.0F);
-    s.seteps_ud(0.01F);
-    s.seteps_cu(0.0035F);
-    s.setDeltaN(passo);
-    s.setDeltaX(passo);
-}
-
 void dominioRett(benchmark::State& state, const char* direz, float passo) {
     clsGenCalvex g;
     clsSezRett s;
-    riferimento(s, passo);
+    esempi::sezioneRiferimento(s, passo);
+    s.setAs_infY(402.12F);
+    s.setAs_supY(402.12F);
     bool procedi = true;
     std::string msg;
     for (auto _ : state) {
@@ -61,7 +43,7 @@ BENCHMARK(BM_DominioRett_Z_1mm)->Unit(benchmark::kMillisecond);
 static void BM_DominioT_Y_1mm(benchmark::State& state) {
     clsGenCalvex g;
     clsSezT s;
-    riferimento(s, 1.0F);
+    esempi::sezioneRiferimento(s, 1.0F);
     s.setBase(1000);
     s.setBaseInf(300);
     s.setSpessoreT(150);

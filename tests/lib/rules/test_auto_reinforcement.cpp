@@ -1,4 +1,4 @@
-#include "calvexlib.h"
+#include "../SezioniEsempio.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,8 @@ protected:
                         },
                         [this] { ++beep; }});
         g.CreaSezRett("Trave", "Trave 1", 300, 500, 40, 40, 80, 0, 0, 0, 0, 2, 12, 20);
-        materiale();
+        esempi::materialeC25B450C(g);
         s = g.SezRet(g.SezioneCorrente());
-    }
-    void materiale() {
-        g.CreaMateriale_Sezione("C25/30", 30, 24.9F, 1.5F, 0.85F, 32.9F, 2.56F, 1.79F, 3.33F,
-                                31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F,
-                                210000, 391.3F, 391.3F / 210000, 0.01F);
     }
     clsGenCalvex g;
     std::shared_ptr<clsSezRett> s;
@@ -216,7 +211,7 @@ TEST_F(Armatura, StirrupsOfAColumn) {
 
 TEST_F(Armatura, WorksOnTheCurrentSectionOfEitherKind) {
     g.CreaSezT("Trave", "T 2", 1000, 300, 500, 150, 40, 40, 80, 0, 0, 0, 0, 2, 12, 20);
-    materiale();
+    esempi::materialeC25B450C(g);
     const auto t = g.SezT(2);
     g.ImpostaFerriNorm(1, procedi, msg);
     EXPECT_TRUE(procedi);
@@ -230,9 +225,7 @@ TEST_F(Armatura, WorksOnTheCurrentSectionOfEitherKind) {
 TEST_F(Armatura, NoHookShowsNothing) {
     clsGenCalvex senza;
     senza.CreaSezRett("Trave", "X", 300, 500, 40, 40, 80, 0, 0, 0, 0, 2, 22, 20);
-    senza.CreaMateriale_Sezione("C25/30", 30, 24.9F, 1.5F, 0.85F, 32.9F, 2.56F, 1.79F, 3.33F,
-                                31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F,
-                                210000, 391.3F, 391.3F / 210000, 0.01F);
+    esempi::materialeC25B450C(senza);
     senza.ImpostaFerriNorm(1, procedi, msg);
     EXPECT_FALSE(procedi);
     senza.SezRet(1)->setBase(1e6F);

@@ -1,4 +1,4 @@
-#include "calvexlib.h"
+#include "../SezioniEsempio.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 
 using namespace calvex;
+using esempi::codiceDi;
 
 namespace {
 
@@ -16,30 +17,16 @@ protected:
     void SetUp() override {
         g = std::make_unique<clsGenCalvex>();
         g->CreaSezRett("Trave", "T1", 300, 500, 40, 40, 80, 0, 0, 0, 0, 2, 12, 20);
-        materiale();
+        esempi::materialeC25B450C(*g);
         r = g->SezRet(1);
         g->CreaSezT("Trave", "T2", 1000, 300, 500, 150, 40, 40, 80, 0, 0, 0, 0, 2, 12, 20);
-        materiale();
+        esempi::materialeC25B450C(*g);
         t = g->SezT(2);
-    }
-    void materiale() {
-        g->CreaMateriale_Sezione("C25/30", 30, 24.9F, 1.5F, 0.85F, 32.9F, 2.56F, 1.79F, 3.33F,
-                                 31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F,
-                                 210000, 391.3F, 0.0018633F, 0.01F);
     }
     std::unique_ptr<clsGenCalvex> g;
     std::shared_ptr<clsSezRett> r;
     std::shared_ptr<clsSezT> t;
 };
-
-template <typename F> CodiceErrore codiceDi(F&& chiamata) {
-    try {
-        chiamata();
-    } catch (const ErroreCalcolo& e) {
-        return e.Codice();
-    }
-    return CodiceErrore{};
-}
 
 } // namespace
 

@@ -1,8 +1,9 @@
-#include "calvexlib.h"
+#include "../SezioniEsempio.h"
 
 #include <gtest/gtest.h>
 
 using namespace calvex;
+using esempi::codiceDi;
 
 namespace {
 
@@ -13,21 +14,6 @@ void creaRett(clsGenCalvex& g, const std::string& tipo = "Trave", float altezza 
 
 void creaT(clsGenCalvex& g) {
     g.CreaSezT("Pilastro", "Trave T", 1000, 300, 600, 150, 40, 35, 80, 10, 100, 20, 60, 2, 12, 20);
-}
-
-void creaMateriale(clsGenCalvex& g, float Rck) {
-    g.CreaMateriale_Sezione("C25/30", Rck, 24.9F, 1.5F, 0.85F, 32.9F, 2.56F, 1.79F, 3.33F,
-                            31447.16F, 0.002F, 0.0035F, 14.11F, 1.19F, "B450C", 450, 1.15F, 210000,
-                            391.3F, 0.0018633F, 0.01F);
-}
-
-template <typename F> CodiceErrore codiceDi(F&& chiamata) {
-    try {
-        chiamata();
-    } catch (const ErroreCalcolo& e) {
-        return e.Codice();
-    }
-    return CodiceErrore{};
 }
 
 } // namespace
@@ -153,7 +139,7 @@ TEST(Manager, MaterialGoesToTheCurrentSection) {
     clsGenCalvex g;
     creaRett(g);
     creaT(g);
-    creaMateriale(g, 30);
+    esempi::materialeC25B450C(g, 30);
     const auto t = g.SezT(2);
     EXPECT_EQ(t->ClasseCls(), "C25/30");
     EXPECT_EQ(t->Rck(), 30.0F);
@@ -174,23 +160,25 @@ TEST(Manager, MaterialGoesToTheCurrentSection) {
     EXPECT_EQ(t->gammaS(), 1.15F);
     EXPECT_EQ(t->Es(), 210000.0F);
     EXPECT_EQ(t->fyd(), 391.3F);
-    EXPECT_EQ(t->eps_yd(), 0.0018633F);
+    EXPECT_EQ(t->eps_yd(), 391.3F / 210000);
     EXPECT_EQ(t->eps_ud(), 0.01F);
     EXPECT_EQ(g.SezRet(1)->Rck(), 0.0F);
 
     g.setSezioneCorrente(1);
-    creaMateriale(g, 45);
+    esempi::materialeC25B450C(g, 45);
     EXPECT_EQ(g.SezRet(1)->Rck(), 45.0F);
     EXPECT_EQ(t->Rck(), 30.0F);
 }
 
 TEST(Manager, MaterialWithoutCurrentSectionFailsAndAssignsNothing) {
     clsGenCalvex g;
-    EXPECT_EQ(codiceDi([&] { creaMateriale(g, 30); }), CodiceErrore::IndiceFuoriIntervallo);
+    EXPECT_EQ(codiceDi([&] { esempi::materialeC25B450C(g, 30); }),
+              CodiceErrore::IndiceFuoriIntervallo);
     creaRett(g);
     for (const int16_t indice : {0, 2, -3}) {
         g.setSezioneCorrente(indice);
-        EXPECT_EQ(codiceDi([&] { creaMateriale(g, 30); }), CodiceErrore::IndiceFuoriIntervallo);
+        EXPECT_EQ(codiceDi([&] { esempi::materialeC25B450C(g, 30); }),
+                  CodiceErrore::IndiceFuoriIntervallo);
     }
     EXPECT_EQ(g.SezRet(1)->Rck(), 0.0F);
 }

@@ -1,4 +1,4 @@
-#include "calvexlib.h"
+#include "../SezioniEsempio.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +10,6 @@ using namespace calvex;
 namespace {
 
 constexpr const char* prefisso = "Errore nel calcolo dei Valori di Nrd , Mrd\n";
-
-// Materials of the reference section: C25/30 and B450C design values.
-void materiali(clsSezBase& s) {
-    s.setfcd(14.11F);
-    s.setfyd(391.30F);
-    s.setEs(210000.0F);
-    s.seteps_yd(391.30F / 210000.0F);
-    s.seteps_ud(0.01F);
-    s.seteps_cu(0.0035F);
-    s.setDeltaN(1);
-    s.setDeltaX(1);
-}
-
-// 300 x 500, covers 40, 3f16 top and bottom (603.19 mm2).
-void riferimento(clsSezBase& s) {
-    s.setBase(300);
-    s.setAltezza(500);
-    s.setCopriferro_Inf(40);
-    s.setCopriferro_Sup(40);
-    s.setAs_inf(603.19F);
-    s.setAs_sup(603.19F);
-    materiali(s);
-}
 
 struct Domini {
     std::vector<float> N, M;
@@ -54,7 +31,7 @@ Domini dominioZ(const clsSezBase& s) {
 
 class DominioRett : public ::testing::Test {
 protected:
-    void SetUp() override { riferimento(s); }
+    void SetUp() override { esempi::sezioneRiferimento(s); }
     void calcola(const std::string& direz = "Y") {
         procedi = false;
         msg = "invariato";
@@ -154,7 +131,7 @@ TEST_F(DominioRett, NegativeMomentSwapsLayersAndCovers) {
     calcola();
     const auto negativo = dominioY(s);
     clsSezRett capovolta;
-    riferimento(capovolta);
+    esempi::sezioneRiferimento(capovolta);
     capovolta.setAs_inf(1200);
     capovolta.setCopriferro_Inf(50);
     capovolta.setAs_sup(603.19F);
@@ -175,7 +152,7 @@ TEST_F(DominioRett, DirectionZUsesSideLayersAndLeavesYAlone) {
     ASSERT_TRUE(procedi);
     EXPECT_EQ(s.MrdY(), mrdY);
     clsSezRett ruotata;
-    riferimento(ruotata);
+    esempi::sezioneRiferimento(ruotata);
     ruotata.setBase(500);
     ruotata.setAltezza(300);
     ruotata.CalcolaNMDominioSezRett("Y", procedi, msg);
@@ -294,7 +271,7 @@ namespace {
 class DominioT : public ::testing::Test {
 protected:
     void SetUp() override {
-        riferimento(t);
+        esempi::sezioneRiferimento(t);
         t.setBaseInf(300);
         t.setSpessoreT(150);
     }
@@ -308,7 +285,7 @@ protected:
 
 TEST_F(DominioT, WebAsWideAsFlangeEqualsTheRectangle) {
     clsSezRett r;
-    riferimento(r);
+    esempi::sezioneRiferimento(r);
     for (const float Med : {50.0F, -50.0F}) {
         for (const float Ned : {0.0F, 500.0F, -200.0F}) {
             t.setMed_y(Med);
@@ -335,7 +312,7 @@ TEST_F(DominioT, DirectionZMatchesTheRectangleUpToRegionSeven) {
     // The web band covers the whole width; only strips beyond the far edge in
     // region 7 differ (width SpessoreT instead of Altezza).
     clsSezRett r;
-    riferimento(r);
+    esempi::sezioneRiferimento(r);
     for (auto* s : {static_cast<clsSezBase*>(&t), static_cast<clsSezBase*>(&r)}) {
         s->setAs_infY(400);
         s->setAs_supY(400);
@@ -369,7 +346,7 @@ TEST_F(DominioT, FlangeInCompression) {
     ASSERT_TRUE(procedi);
     ASSERT_LT(t.xnY(), 150.0F);
     clsSezRett r;
-    riferimento(r);
+    esempi::sezioneRiferimento(r);
     r.setBase(1000);
     r.setAltezza(600);
     r.setAs_sup(0);
