@@ -1,17 +1,248 @@
 #include "shell/frmMain.h"
 
+#include "editor/frmSezione.h"
+#include "shell/Controlli.h"
+#include "shell/PaginaTitolo.h"
+#include "shell/PannelloPulsanti.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
 
 namespace calvex::app {
 
-frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), gestore_(std::make_unique<clsGenCalvex>()), area_(new QMdiArea(this)) {
+namespace {
+
+// Down: light yellow (&H0080FFFF); up: the button face.
+const QColor coloreGiu(255, 255, 128);
+
+// Opens the guide when the logo is clicked.
+class ClicLogo : public QObject {
+public:
+    ClicLogo(QObject* parent, std::function<void()> azione)
+        : QObject(parent), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            azione_();
+            return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    std::function<void()> azione_;
+};
+
+} // namespace
+
+std::array<int, 3> LarghezzePannelli(int larghezzaTwips) {
+    if (larghezzaTwips > 5600)
+        return {larghezzaTwips - 5600, 2000, 1500};
+    const double w = larghezzaTwips;
+    return {static_cast<int>(0.6 * w), static_cast<int>(0.2 * w), static_cast<int>(0.15 * w)};
+}
+
+frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mod) {
+    const auto v = mod_.servizi().Versione();
     setWindowTitle(QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. %1.%2")
-                       .arg(CALVEX_VERSIONE_MAJOR)
-                       .arg(CALVEX_VERSIONE_MINOR));
+                       .arg(v.major)
+                       .arg(v.minor));
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, Qt::white);
+    setPalette(sfondo);
+
+    area_ = new QMdiArea(this);
     setCentralWidget(area_);
+
+    // Picture4: the left panel with the three buttons and the logo.
+    pannello_ = new PannelloPulsanti([this](double t) { return Twip(t); });
+    pannello_->setFixedWidth(Twip(2565));
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("Picture4"));
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(pannello_);
+    dock->setFixedWidth(Twip(2565));
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+
+    const QString testi[] = {QStringLiteral("Esci"), QStringLiteral("Sezione Rettangolare"),
+                             QStringLiteral("Sezione a T")};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new PulsanteDueStati(testi[i], pannello_);
+        b->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        b->ImpostaSfondo(PulsanteDueStati::ColoreFacciata());
+        connect(b, &QPushButton::toggled, this, [this, i] { clicPulsante(i); });
+        check1_[static_cast<std::size_t>(i)] = b;
+    }
+    auto* logo = new QLabel(pannello_);
+    logo->setObjectName(QStringLiteral("Picture1"));
+    logo->setPixmap(DisegnaLogo(Twip(1440) / 1440.0));
+    logo->resize(logo->pixmap().size());
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->setToolTip(QStringLiteral("Guida di Calvex"));
+    logo->installEventFilter(new ClicLogo(logo, [this] { apriGuida(); }));
+    pannello_->Imposta({check1_[1], check1_[2], check1_[0]}, logo);
+
+    menuBar()->addAction(QStringLiteral("&Help"), this, [this] { apriGuida(); });
+    menuBar()->addAction(QStringLiteral("&Esci"), this, [this] { close(); });
+
+    // StatusBar1 in the bottom strip Picture5, 390 twips high.
+    auto* barra = new QStatusBar(this);
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    barra->setFixedHeight(Twip(390));
+    barra->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < 3; ++i) {
+        pannelli_[i] = new QLabel(barra);
+        pannelli_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        barra->addWidget(pannelli_[i]);
+    }
+    setStatusBar(barra);
 }
 
 frmMain::~frmMain() = default;
+
+int frmMain::Twip(double twips) const {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+QWidget* frmMain::Picture4() const {
+    return pannello_;
+}
+
+QWidget* frmMain::Picture1() const {
+    return pannello_->findChild<QLabel*>(QStringLiteral("Picture1"));
+}
+
+frmSezione* frmMain::Editore(int tipo) const {
+    auto* finestra = editori_[static_cast<std::size_t>(tipo)];
+    return finestra != nullptr ? qobject_cast<frmSezione*>(finestra->widget()) : nullptr;
+}
+
+void frmMain::clicPulsante(int indice) {
+    PulsanteDueStati* b = Check1(indice);
+    if (b->isEnabled()) {
+        if (indice == 0) {
+            close();
+            return;
+        }
+        if (b->isChecked()) {
+            avvia(indice == 1 ? SezioneRettangolare : SezioneT);
+            b->setEnabled(false);
+        }
+    }
+    b->ImpostaSfondo(b->isChecked() ? coloreGiu : PulsanteDueStati::ColoreFacciata());
+}
+
+void frmMain::AvviaSezRett() {
+    avvia(SezioneRettangolare);
+}
+void frmMain::AvviaSezT() {
+    avvia(SezioneT);
+}
+
+void frmMain::avvia(TipoSezioneEditor tipo) {
+    const int n = mod_.CreaSezioneEsempio(tipo);
+    auto*& finestra = editori_[static_cast<std::size_t>(tipo)];
+    if (finestra == nullptr) {
+        auto* editore = new frmSezione(tipo, mod_);
+        connect(editore, &frmSezione::Chiusura, this, &frmMain::editoreChiuso);
+        finestra = area_->addSubWindow(editore);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        connect(finestra, &QObject::destroyed, this,
+                [this, tipo] { editori_[static_cast<std::size_t>(tipo)] = nullptr; });
+    }
+    auto* editore = Editore(tipo);
+    editore->lblSezTot->setText(QString::number(n));
+    editore->MostraSezione(n);
+    finestra->show();
+    area_->setActiveSubWindow(finestra);
+}
+
+void frmMain::editoreChiuso(int tipo) {
+    PulsanteDueStati* b = Check1(tipo);
+    b->setChecked(false); // disabled: the handler only changes the colour
+    b->setEnabled(true);
+}
+
+void frmMain::apriGuida() {
+    QString guida = ModCalvex::PercorsoGuida();
+    mod_.ApriDocumento(guida);
+}
+
+void frmMain::scriviData() {
+    Pannello(2)->setText(mod_.servizi().Oggi().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void frmMain::displaycambia() {
+    if (isMinimized())
+        return;
+    const double pxPerTwip = Twip(1440) / 1440.0;
+    const auto larghezze = LarghezzePannelli(static_cast<int>(width() / pxPerTwip));
+    for (std::size_t i = 0; i < 3; ++i)
+        pannelli_[i]->setFixedWidth(qRound(larghezze[i] * pxPerTwip));
+    pannello_->Disponi();
+    ImpostaSfondo();
+}
+
+void frmMain::ImpostaSfondo() {
+    const QImage pagina =
+        DisegnaPaginaTitolo(size(), Twip(1440) / 1440.0, mod_.servizi().Versione());
+    area_->setBackground(QBrush(pagina));
+}
+
+void frmMain::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (caricata_)
+        return;
+    caricata_ = true;
+    if (QWindow* w = windowHandle()) {
+        connect(w, &QWindow::screenChanged, this, [this](QScreen* schermo) {
+            displaycambia();
+            if (schermo != nullptr)
+                connect(schermo, &QScreen::logicalDotsPerInchChanged, this, &frmMain::displaycambia,
+                        Qt::UniqueConnection);
+        });
+        if (QScreen* schermo = w->screen()) {
+            connect(schermo, &QScreen::logicalDotsPerInchChanged, this, &frmMain::displaycambia,
+                    Qt::UniqueConnection);
+            connect(schermo, &QScreen::geometryChanged, this, &frmMain::displaycambia,
+                    Qt::UniqueConnection);
+        }
+    }
+    displaycambia();
+    scriviData();
+}
+
+void frmMain::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+        scriviData();
+        displaycambia();
+    } else if (evento->type() == QEvent::WindowStateChange && !isMinimized()) {
+        displaycambia();
+    }
+}
+
+void frmMain::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    if (caricata_)
+        displaycambia();
+}
+
+void frmMain::closeEvent(QCloseEvent* evento) {
+    area_->closeAllSubWindows();
+    mod_.SvuotaSezioni();
+    evento->accept();
+}
 
 } // namespace calvex::app

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace calvex::detail {
 
@@ -20,6 +19,13 @@ void incrementaCifre(std::string& cifre) {
     cifre.insert(cifre.begin(), '1');
 }
 
+// printf-like text of a number, whatever the process's locale.
+std::string stampa(double v, std::chars_format forma, int precisione) {
+    char buffer[512];
+    const auto esito = std::to_chars(buffer, buffer + sizeof buffer, v, forma, precisione);
+    return std::string(buffer, esito.ptr);
+}
+
 } // namespace
 
 std::string fisso(double v, int decimali) {
@@ -27,9 +33,7 @@ std::string fisso(double v, int decimali) {
         return std::isnan(v) ? "NaN" : (v > 0 ? "Inf" : "-Inf");
     // Exact decimal expansion of |v|; the first digit past the kept ones
     // decides the rounding (five or more: away from zero).
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.70f", std::fabs(v));
-    const std::string esteso(buffer);
+    const std::string esteso = stampa(std::fabs(v), std::chars_format::fixed, 70);
     const auto punto = esteso.find('.');
     std::string cifre = esteso.substr(0, punto) + esteso.substr(punto + 1, decimali);
     if (esteso[punto + 1 + decimali] >= '5')
@@ -48,9 +52,10 @@ std::string fisso(double v, int decimali) {
 std::string generaleConSegno(float v) {
     if (v == 0.0F)
         return " 0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
-    std::string testo(buffer);
+    std::string testo = stampa(v, std::chars_format::general, 7);
+    for (auto& c : testo)
+        if (c == 'e')
+            c = 'E';
     // A leading zero before the point is not written (".5", "-.25").
     if (testo.rfind("0.", 0) == 0)
         testo.erase(0, 1);
@@ -72,9 +77,7 @@ std::string interoConSegno(double interoGiaArrotondato) {
 }
 
 std::string dieciCifre(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10g", v);
-    std::string testo(buffer);
+    std::string testo = stampa(v, std::chars_format::general, 10);
     for (auto& c : testo)
         if (c == '.')
             c = ',';

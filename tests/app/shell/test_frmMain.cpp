@@ -1,22 +1,221 @@
+#include "ServiziFinti.h"
+#include "editor/frmSezione.h"
+#include "shell/Controlli.h"
+#include "shell/ModCalvex.h"
 #include "shell/frmMain.h"
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
-using calvex::app::frmMain;
+using namespace calvex;
+using namespace calvex::app;
 
 class TestFrmMain : public QObject {
     Q_OBJECT
 
+    struct Programma {
+        ServiziFinti servizi;
+        ModCalvex mod{servizi};
+        std::unique_ptr<frmMain> finestra;
+        Programma() {
+            mod.Avvio();
+            finestra = std::make_unique<frmMain>(mod);
+            finestra->resize(1200, 800);
+            finestra->show();
+        }
+    };
+
 private slots:
-    void opensWithCaptionAndDocumentArea() {
-        frmMain finestra;
-        finestra.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-        QCOMPARE(finestra.windowTitle(),
+    void startsWithManagerCaptionAndDate() {
+        Programma p;
+        QVERIFY(p.mod.GestoreSezioni != nullptr);
+        QCOMPARE(p.mod.GestoreSezioni->Sezioni()->Count(), 0);
+        QCOMPARE(p.finestra->windowTitle(),
                  QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. 2020.2"));
-        QVERIFY(finestra.areaDocumenti() != nullptr);
-        QCOMPARE(finestra.GestoreSezioni().Sezioni()->Count(), 0);
+        QCOMPARE(p.finestra->Pannello(2)->text(), QStringLiteral("07/03/2026"));
+        QCOMPARE(p.finestra->Check1(0)->text(), QStringLiteral("Esci"));
+        QCOMPARE(p.finestra->Check1(1)->text(), QStringLiteral("Sezione Rettangolare"));
+        QCOMPARE(p.finestra->Check1(2)->text(), QStringLiteral("Sezione a T"));
+    }
+
+    void launchingAKindCreatesTheExampleSection() {
+        Programma p;
+        p.finestra->Check1(1)->click();
+        QCOMPARE(p.mod.GestoreSezioni->Sezioni()->Count(), 1);
+        const auto s = p.mod.SezRettCorrente;
+        QVERIFY(s != nullptr);
+        QCOMPARE(s->DescrSezione(), std::string("Esempio 1"));
+        QCOMPARE(s->TipoSezione(), std::string("Trave"));
+        QCOMPARE(s->Base(), 0.0F);
+        QCOMPARE(s->Copriferro_Inf(), 30.0F);
+        QCOMPARE(s->Copriferro_Sup(), 30.0F);
+        QCOMPARE(s->NFerriMinimo(), int16_t{2});
+        QCOMPARE(s->dFerriMinimo(), int16_t{14});
+        QCOMPARE(s->dFerriMassimo(), int16_t{14});
+        QCOMPARE(s->ClasseCls(), std::string("C25/30"));
+        QCOMPARE(s->fck(), 24.9F);
+        QCOMPARE(s->fcm(), 32.9F);
+        QVERIFY(qAbs(s->fctm() - 2.558F) < 0.0005F);
+        QVERIFY(qAbs(s->fctk05() - 1.791F) < 0.0005F);
+        QVERIFY(qAbs(s->fctk95() - 3.326F) < 0.0005F);
+        QVERIFY(qAbs(s->Ec() - 31447.16F) < 0.01F);
+        QVERIFY(qAbs(s->fcd() - 14.11F) < 0.0001F);
+        QVERIFY(qAbs(s->fctd() - 1.194F) < 0.0005F);
+        QCOMPARE(s->ClasseAcciaio(), std::string("B450C"));
+        QVERIFY(qAbs(s->fyd() - 391.30F) < 0.005F);
+        QVERIFY(qAbs(s->eps_yd() - 0.0018634F) < 0.0000001F);
+        QCOMPARE(s->eps_c2(), 0.002F);
+        QCOMPARE(s->eps_cu(), 0.0035F);
+        QCOMPARE(s->eps_ud(), 0.01F);
+        // The button stays down and disabled, light yellow, while the editor is open.
+        QVERIFY(p.finestra->Check1(1)->isChecked());
+        QVERIFY(!p.finestra->Check1(1)->isEnabled());
+        QCOMPARE(p.finestra->Check1(1)->palette().color(QPalette::Button), QColor(255, 255, 128));
+        QVERIFY(p.finestra->Editore(SezioneRettangolare) != nullptr);
+        QCOMPARE(p.finestra->Editore(SezioneRettangolare)->lblSezTot->text(), QStringLiteral("1"));
+    }
+
+    void kindsAreRecordedInOrder() {
+        Programma p;
+        p.finestra->Check1(1)->click();
+        p.finestra->Check1(2)->click();
+        QCOMPARE(p.mod.TipiSezione, (std::vector<int32_t>{0, 1, 2}));
+        QVERIFY(p.mod.SezTCorrente != nullptr);
+        QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{2});
+        QCOMPARE(p.mod.SezTCorrente->BaseInf(), 0.0F);
+    }
+
+    void closingAnEditorAndLaunchingAgainAddsASection() {
+        Programma p;
+        p.finestra->Check1(1)->click();
+        p.finestra->Editore(SezioneRettangolare)->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p.finestra->Check1(1)->isChecked());
+        QVERIFY(p.finestra->Check1(1)->isEnabled());
+        QCOMPARE(p.finestra->Check1(1)->palette().color(QPalette::Button),
+                 PulsanteDueStati::ColoreFacciata());
+        QVERIFY(p.mod.SezRettCorrente == nullptr);
+        p.finestra->Check1(1)->click();
+        QCOMPARE(p.mod.GestoreSezioni->Sezioni()->Count(), 2);
+        QCOMPARE(p.finestra->Editore(SezioneRettangolare)->lblSezTot->text(), QStringLiteral("2"));
+        QCOMPARE(p.mod.SezRettCorrente, p.mod.GestoreSezioni->SezRet(2));
+        QCOMPARE(p.mod.TipiSezione, (std::vector<int32_t>{0, 1, 1}));
+    }
+
+    void exitClosesEditorsAndEmptiesTheCollection() {
+        Programma p;
+        p.finestra->Check1(1)->click();
+        p.finestra->Check1(2)->click();
+        auto collezione = p.mod.GestoreSezioni->Sezioni();
+        p.finestra->Check1(0)->click();
+        QVERIFY(!p.finestra->isVisible());
+        QCOMPARE(collezione->Count(), 0);
+        QVERIFY(p.mod.GestoreSezioni == nullptr);
+        QVERIFY(p.mod.SezRettCorrente == nullptr);
+        QVERIFY(p.mod.SezTCorrente == nullptr);
+        QVERIFY(p.finestra->areaDocumenti()->subWindowList().isEmpty());
+    }
+
+    void statusPanelWidths() {
+        QCOMPARE(LarghezzePannelli(5600), (std::array<int, 3>{3360, 1120, 840}));
+        QCOMPARE(LarghezzePannelli(5601), (std::array<int, 3>{1, 2000, 1500}));
+        QCOMPARE(LarghezzePannelli(15000), (std::array<int, 3>{9400, 2000, 1500}));
+        QCOMPARE(LarghezzePannelli(1000), (std::array<int, 3>{600, 200, 150}));
+        Programma p;
+        const int w = p.finestra->width();
+        const double pxPerTwip = p.finestra->Twip(1440) / 1440.0;
+        const auto attese = LarghezzePannelli(static_cast<int>(w / pxPerTwip));
+        QCOMPARE(p.finestra->Pannello(1)->width(), qRound(attese[1] * pxPerTwip));
+    }
+
+    void openingDocuments() {
+        Programma p;
+        auto& s = p.servizi;
+        // A missing file: a beep and one message, nothing opened.
+        QString mancante = QStringLiteral("/nessuna/cartella/manuale.pdf");
+        p.mod.ApriDocumento(mancante);
+        QCOMPARE(s.beep, 1);
+        QCOMPARE(s.messaggi.size(), size_t{1});
+        QCOMPARE(s.messaggi[0].testo,
+                 QStringLiteral("Il file specificato:\n/nessuna/cartella/manuale.pdf\nNon esiste "
+                                "nell'Archivio Server."));
+        QVERIFY(s.aperti.isEmpty());
+        // "HTTP" in capitals is a path, and does not exist.
+        QString maiuscolo = QStringLiteral("HTTP://www.esempio.it");
+        p.mod.ApriDocumento(maiuscolo);
+        QCOMPARE(s.beep, 2);
+        QVERIFY(s.aperti.isEmpty());
+        // A web address is opened without a test.
+        QString web = QStringLiteral("http://www.esempio.it");
+        p.mod.ApriDocumento(web);
+        QCOMPARE(s.aperti, QStringList{web});
+        QCOMPARE(s.messaggi.size(), size_t{2});
+        // An opener failure: the two messages.
+        s.apriRiesce = false;
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("relazione.xyz"));
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QString esistente = percorso;
+        p.mod.ApriDocumento(esistente);
+        QCOMPARE(s.messaggi.size(), size_t{4});
+        QCOMPARE(s.messaggi[2].testo,
+                 QStringLiteral("Impossibile aprire il file associato.\nNessun Programma "
+                                "installato in Windows è in grado di aprire il file suddetto."));
+        QCOMPARE(s.messaggi[3].testo,
+                 QStringLiteral("Errore non individuabile nell'apertura del File"));
+        // The pointer is restored every time.
+        QVERIFY(!s.cursore.empty());
+        QCOMPARE(s.cursore.back(), false);
+    }
+
+    void helpOpensTheGuide() {
+        Programma p;
+        QTest::mouseClick(p.finestra->Picture1(), Qt::LeftButton);
+        const QString guida = ModCalvex::PercorsoGuida();
+        QVERIFY2(QFileInfo::exists(guida), qPrintable(guida));
+        QCOMPARE(p.servizi.aperti, QStringList{guida});
+    }
+
+    void libraryMessagesGoThroughTheServices() {
+        Programma p;
+        p.finestra->Check1(1)->click();
+        auto& g = *p.mod.GestoreSezioni;
+        auto s = p.mod.SezRettCorrente;
+        s->setBase(300);
+        s->setAltezza(500);
+        s->setdFerriMinimo(22); // above the largest diameter: no bar qualifies
+        bool procedi = true;
+        std::string msg;
+        g.ImpostaFerriNorm(1, procedi, msg);
+        QVERIFY(!procedi);
+        QCOMPARE(p.servizi.messaggi.size(), size_t{1});
+        QCOMPARE(p.servizi.messaggi[0].titolo, QStringLiteral("Armatura Minima Esempio 1"));
+        QCOMPARE(p.servizi.messaggi[0].icona, IconaMessaggio::Critica);
+        s->setBase(1e6F);
+        g.ImpostaStaffeNorm();
+        QCOMPARE(p.servizi.beep, 1);
+    }
+
+    void titlePageIsPaintedAndNotWhenMinimised() {
+        Programma p;
+        const QImage prima = p.finestra->areaDocumenti()->background().textureImage();
+        QVERIFY(!prima.isNull());
+        QCOMPARE(prima.size(), p.finestra->size());
+        // Some text is drawn in the first line's light blue.
+        bool blu = false;
+        const int y = p.finestra->Twip(280 + 300);
+        for (int x = 0; x < prima.width() && !blu; ++x)
+            blu = prima.pixelColor(x, y) == QColor(0, 0, 255);
+        QVERIFY(blu);
+        p.finestra->showMinimized();
+        p.finestra->resize(900, 700);
+        p.finestra->displaycambia();
+        QCOMPARE(p.finestra->areaDocumenti()->background().textureImage().size(), prima.size());
     }
 };
 

@@ -1,0 +1,81 @@
+#include "editor/RegoleMateriali.h"
+
+#include <cmath>
+
+namespace calvex::app::materiali {
+
+namespace {
+float r4(double v) {
+    return static_cast<float>(v);
+}
+} // namespace
+
+float fck(float Rck) {
+    return r4(0.83 * Rck);
+}
+float fcm(float fck) {
+    return r4(static_cast<double>(fck) + 8.0);
+}
+bool fctmLogaritmica(float Rck) {
+    return Rck > 60.0F;
+}
+
+float fctm(float Rck, float fck, float fcm) {
+    if (fctmLogaritmica(Rck))
+        return r4(2.12 * std::log(1.0 + fcm / 10.0));
+    return r4(0.3 * std::pow(static_cast<double>(fck), 2.0 / 3.0));
+}
+
+float fctk05(float fctm) {
+    return r4(0.7 * fctm);
+}
+float fctk95(float fctm) {
+    return r4(1.3 * fctm);
+}
+float Ec(float fcm) {
+    return r4(22000.0 * std::pow(fcm / 10.0, 0.3));
+}
+
+float fcd(float alfaCC, float fck, float gammaC) {
+    return gammaC == 0.0F ? 0.0F : r4(static_cast<double>(alfaCC) * fck / gammaC);
+}
+
+float fctd(float fctk05, float gammaC) {
+    return gammaC == 0.0F ? 0.0F : r4(static_cast<double>(fctk05) / gammaC);
+}
+
+float fyd(float fyk, float gammaS) {
+    return gammaS == 0.0F ? 0.0F : r4(static_cast<double>(fyk) / gammaS);
+}
+
+float eps_yd(float fyd, float Es) {
+    return Es == 0.0F ? 0.0F : r4(static_cast<double>(fyd) / Es);
+}
+
+Materiale MaterialeEsempio() {
+    Materiale m{};
+    m.ClasseCls = "C25/30";
+    m.Rck = 30.0F;
+    m.fck = fck(m.Rck);
+    m.gammaC = 1.5F;
+    m.alfaCC = 0.85F;
+    m.fcm = fcm(m.fck);
+    m.fctm = r4(0.3 * std::pow(static_cast<double>(m.fck), 2.0 / 3.0));
+    m.fctk05 = fctk05(m.fctm);
+    m.fctk95 = fctk95(m.fctm);
+    m.Ec = Ec(m.fcm);
+    m.eps_c2 = 0.002F;
+    m.eps_cu = 0.0035F;
+    m.fcd = fcd(m.alfaCC, m.fck, m.gammaC);
+    m.fctd = fctd(m.fctk05, m.gammaC);
+    m.ClasseAcciaio = "B450C";
+    m.fyk = 450.0F;
+    m.gammaS = 1.15F;
+    m.Es = 210000.0F;
+    m.fyd = fyd(m.fyk, m.gammaS);
+    m.eps_yd = eps_yd(m.fyd, m.Es);
+    m.eps_ud = 0.01F;
+    return m;
+}
+
+} // namespace calvex::app::materiali

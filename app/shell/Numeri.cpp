@@ -1,0 +1,153 @@
+#include "shell/Numeri.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace calvex::app {
+
+namespace {
+
+void incrementaCifre(std::string& cifre) {
+    for (auto i = cifre.size(); i-- > 0;) {
+        if (cifre[i] != '9') {
+            ++cifre[i];
+            return;
+        }
+        cifre[i] = '0';
+    }
+    cifre.insert(cifre.begin(), '1');
+}
+
+// |v| with the given decimals, halves away from zero on the exact double:
+// integer digits and decimal digits.
+std::pair<std::string, std::string> arrotonda(double v, int decimali) {
+    char buffer[512];
+    const auto fine =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed, 70);
+    const std::string esteso(buffer, fine.ptr);
+    const auto punto = esteso.find('.');
+    std::string cifre = esteso.substr(0, punto) + esteso.substr(punto + 1, decimali);
+    if (esteso[punto + 1 + decimali] >= '5')
+        incrementaCifre(cifre);
+    const auto nInteri = cifre.size() - static_cast<std::size_t>(decimali);
+    return {cifre.substr(0, nInteri), cifre.substr(nInteri)};
+}
+
+std::string raggruppa(const std::string& interi) {
+    std::string r;
+    const auto n = interi.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            r.push_back('.');
+        r.push_back(interi[i]);
+    }
+    return r;
+}
+
+const QRegularExpression& formaNumero() {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([+-])?\s*(\d*)(?:[.,](\d*))?(?:[eE]([+-]?\d+))?\s*$)"));
+    return re;
+}
+
+std::optional<double> leggiDouble(const QString& testo) {
+    const auto m = formaNumero().match(testo);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString interi = m.captured(2);
+    const QString decimali = m.captured(3);
+    if (interi.isEmpty() && decimali.isEmpty())
+        return std::nullopt;
+    QString normale = m.captured(1) + (interi.isEmpty() ? QStringLiteral("0") : interi);
+    if (!decimali.isEmpty())
+        normale += QLatin1Char('.') + decimali;
+    if (m.hasCaptured(4) && !m.captured(4).isEmpty())
+        normale += QLatin1Char('e') + m.captured(4);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(normale, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString Formato(double valore, const QString& pattern) {
+    if (!std::isfinite(valore))
+        return std::isnan(valore) ? QStringLiteral("NaN") : QStringLiteral("Inf");
+    const auto punto = pattern.indexOf(QLatin1Char('.'));
+    const int decimali = punto < 0 ? 0 : static_cast<int>(pattern.size() - punto - 1);
+    const bool gruppi = pattern.contains(QLatin1Char(','));
+    auto [interi, frazione] = arrotonda(valore, decimali);
+    std::string testo = gruppi ? raggruppa(interi) : interi;
+    if (decimali > 0)
+        testo += "," + frazione;
+    const bool zero = (interi + frazione).find_first_not_of('0') == std::string::npos;
+    if (valore < 0 && !zero)
+        testo.insert(testo.begin(), '-');
+    return QString::fromStdString(testo);
+}
+
+QString FormatoTesto(const QString& testo, const QString& pattern) {
+    return testo.rightJustified(pattern.size(), QLatin1Char(' '));
+}
+
+QString TestoGenerale(float valore) {
+    if (valore == 0.0F)
+        return QStringLiteral("0");
+    if (!std::isfinite(valore))
+        return std::isnan(valore) ? QStringLiteral("NaN") : QStringLiteral("Inf");
+    // The fewest significant digits that give the value back, at most seven.
+    char buffer[64];
+    int cifre = 1;
+    for (; cifre < 7; ++cifre) {
+        const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore,
+                                        std::chars_format::scientific, cifre - 1);
+        float riletto = 0.0F;
+        std::from_chars(buffer, fine.ptr, riletto);
+        if (riletto == valore)
+            break;
+    }
+    // Plain digits from 1E-4 up to 1E7, the exponent form outside.
+    auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::scientific,
+                              cifre - 1);
+    const int esponente = std::atoi(std::strchr(buffer, 'e') + 1);
+    if (esponente >= -4 && esponente < 7)
+        fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::fixed,
+                             std::max(0, cifre - 1 - esponente));
+    QString testo = QString::fromLatin1(buffer, static_cast<int>(fine.ptr - buffer));
+    testo.replace(QLatin1Char('.'), QLatin1Char(','));
+    testo.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return testo;
+}
+
+bool ENumero(const QString& testo) {
+    const auto v = leggiDouble(testo);
+    return v && std::fabs(*v) <= std::numeric_limits<float>::max();
+}
+
+float LeggiR4(const QString& testo) {
+    const auto v = leggiDouble(testo);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+        return 0.0F;
+    return static_cast<float>(*v);
+}
+
+std::optional<int16_t> LeggiI2(const QString& testo) {
+    const auto v = leggiDouble(testo);
+    if (!v)
+        return std::nullopt;
+    const double intero = std::nearbyint(*v);
+    if (intero < -32768.0 || intero > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(intero);
+}
+
+} // namespace calvex::app

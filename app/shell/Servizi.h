@@ -1,0 +1,54 @@
+#pragma once
+
+// The program's only way to show a dialog, beep, change the pointer, read the
+// clock or the date, process pending events and open a document. Each window
+// receives it; tests give a recording fake.
+
+#include <QDate>
+#include <QString>
+
+namespace calvex::app {
+
+enum class IconaMessaggio { Nessuna, Critica, Domanda };
+enum class PulsantiMessaggio { Ok, SiNoAnnulla };
+enum class RispostaMessaggio { Ok, Si, No, Annulla };
+
+struct VersioneProgramma {
+    int major, minor, revision;
+};
+
+class Servizi {
+public:
+    virtual ~Servizi();
+
+    // A modal message box; returns the button pressed.
+    virtual RispostaMessaggio Messaggio(const QString& testo, IconaMessaggio icona,
+                                        PulsantiMessaggio pulsanti, const QString& titolo) = 0;
+    virtual void Beep() = 0;
+    // The hourglass pointer on or off.
+    virtual void CursoreAttesa(bool attivo) = 0;
+    // Seconds since midnight.
+    virtual double Timer() = 0;
+    virtual QDate Oggi() = 0;
+    // Lets pending window events be processed.
+    virtual void ElaboraEventi() = 0;
+    // Opens a web address, a mail address or a document with the program the
+    // desktop associates with it; false when nothing could open it.
+    virtual bool ApriEsterno(const QString& indirizzo) = 0;
+    virtual VersioneProgramma Versione() const;
+};
+
+// The real services, on Qt.
+class ServiziQt : public Servizi {
+public:
+    RispostaMessaggio Messaggio(const QString& testo, IconaMessaggio icona,
+                                PulsantiMessaggio pulsanti, const QString& titolo) override;
+    void Beep() override;
+    void CursoreAttesa(bool attivo) override;
+    double Timer() override;
+    QDate Oggi() override;
+    void ElaboraEventi() override;
+    bool ApriEsterno(const QString& indirizzo) override;
+};
+
+} // namespace calvex::app

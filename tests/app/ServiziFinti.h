@@ -1,0 +1,56 @@
+#pragma once
+
+// A recording fake of the program's services: answers questions with preset
+// buttons, never shows a window.
+
+#include "shell/Servizi.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace calvex::app {
+
+struct MessaggioRegistrato {
+    QString testo;
+    IconaMessaggio icona;
+    PulsantiMessaggio pulsanti;
+    QString titolo;
+};
+
+class ServiziFinti : public Servizi {
+public:
+    RispostaMessaggio Messaggio(const QString& testo, IconaMessaggio icona,
+                                PulsantiMessaggio pulsanti, const QString& titolo) override {
+        messaggi.push_back({testo, icona, pulsanti, titolo});
+        if (!risposte.empty()) {
+            const auto r = risposte.front();
+            risposte.pop_front();
+            return r;
+        }
+        return pulsanti == PulsantiMessaggio::Ok ? RispostaMessaggio::Ok
+                                                 : RispostaMessaggio::Annulla;
+    }
+    void Beep() override { ++beep; }
+    void CursoreAttesa(bool attivo) override { cursore.push_back(attivo); }
+    double Timer() override { return orologio; }
+    QDate Oggi() override { return oggi; }
+    void ElaboraEventi() override { ++eventi; }
+    bool ApriEsterno(const QString& indirizzo) override {
+        aperti << indirizzo;
+        return apriRiesce;
+    }
+
+    std::vector<MessaggioRegistrato> messaggi;
+    std::deque<RispostaMessaggio> risposte;
+    int beep = 0;
+    int eventi = 0;
+    std::vector<bool> cursore;
+    double orologio = 36000.0;
+    QDate oggi{2026, 3, 7};
+    QStringList aperti;
+    bool apriRiesce = true;
+};
+
+} // namespace calvex::app
