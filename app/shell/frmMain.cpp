@@ -6,7 +6,7 @@
 #include "shell/PannelloPulsanti.h"
 
 #include <QCloseEvent>
-#include <QDockWidget>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,19 +61,19 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     sfondo.setColor(QPalette::Window, Qt::white);
     setPalette(sfondo);
 
-    area_ = new QMdiArea(this);
-    setCentralWidget(area_);
-
-    // Picture4: the left panel with the three buttons and the logo.
-    pannello_ = new PannelloPulsanti([this](double t) { return Twip(t); });
+    // Picture4, the left panel with the three buttons and the logo, beside
+    // the document area.
+    auto* centro = new QWidget(this);
+    auto* disposizione = new QHBoxLayout(centro);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->setSpacing(0);
+    pannello_ = new PannelloPulsanti([this](double t) { return Twip(t); }, centro);
+    pannello_->setObjectName(QStringLiteral("Picture4"));
     pannello_->setFixedWidth(Twip(2565));
-    auto* dock = new QDockWidget(this);
-    dock->setObjectName(QStringLiteral("Picture4"));
-    dock->setTitleBarWidget(new QWidget(dock));
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setWidget(pannello_);
-    dock->setFixedWidth(Twip(2565));
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    area_ = new QMdiArea(centro);
+    disposizione->addWidget(pannello_);
+    disposizione->addWidget(area_, 1);
+    setCentralWidget(centro);
 
     const QString testi[] = {QStringLiteral("Esci"), QStringLiteral("Sezione Rettangolare"),
                              QStringLiteral("Sezione a T")};

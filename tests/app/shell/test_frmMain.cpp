@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -199,6 +200,21 @@ private slots:
         s->setBase(1e6F);
         g.ImpostaStaffeNorm();
         QCOMPARE(p.servizi.beep, 1);
+    }
+
+    void selectingATextBox() {
+        QWidget finestra;
+        auto* box = new QLineEdit(QStringLiteral("2f16+1f12"), &finestra);
+        auto* altro = new QLineEdit(&finestra);
+        altro->move(0, 40);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        finestra.activateWindow();
+        ModCalvex::SelezionaTesto(box);
+        QCOMPARE(box->selectedText(), QStringLiteral("2f16+1f12"));
+        box->setEnabled(false);
+        ModCalvex::SelezionaTesto(box); // silently does what it can
+        ModCalvex::SelezionaTesto(nullptr);
     }
 
     void titlePageIsPaintedAndNotWhenMinimised() {
