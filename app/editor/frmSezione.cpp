@@ -1,41 +1,242 @@
 #include "editor/frmSezione.h"
 
+#include "shell/AreaDisegno.h"
+#include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
+#include "shell/Numeri.h"
+
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace calvex::app {
 
 frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     : QWidget(parent), tipo_(tipo), mod_(mod) {
-    setWindowTitle(tipo == SezioneRettangolare ? QStringLiteral("Sezione Rettangolare")
-                                               : QStringLiteral("Sezione a T"));
-    auto* layout = new QVBoxLayout(this);
-    lblSezTot = new QLabel(this);
-    descrizione_ = new QLabel(this);
-    layout->addWidget(lblSezTot);
-    layout->addWidget(descrizione_);
-    layout->addStretch();
+    const bool t = FinestraT();
+    setObjectName(t ? QStringLiteral("frmSezT") : QStringLiteral("frmSezRett"));
+    setWindowTitle(t ? QStringLiteral("[Karnel srl] - Sezione a T")
+                     : QStringLiteral("[Karnel srl] - Sezione Rettangolare"));
+    // The small dialog font such windows were drawn for: every page fits.
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSize(8);
+    setFont(base);
+    setFixedSize(Twip(11970), Twip(8475));
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(4, 4, 4, 4);
+    colonna->setSpacing(3);
+
+    auto* alto = new QHBoxLayout;
+    lblTitolo = new QLabel(t ? QStringLiteral("Calvex - Sezione a T in Cemento Armato")
+                             : QStringLiteral("Calvex - Sezione Rettangolare in Cemento Armato"));
+    QFont titolo = base;
+    titolo.setBold(true);
+    titolo.setPointSize(10);
+    lblTitolo->setFont(titolo);
+    lblTitolo->setStyleSheet(QStringLiteral("color: #0000C0;"));
+    lblSezCorrente = new QLabel(QStringLiteral("0"));
+    lblSezTot = new QLabel(QStringLiteral("0"));
+    Command3 = new QPushButton(QStringLiteral("Aggiungi Sezione"));
+    Command4 = new QPushButton(QStringLiteral("<"));
+    Command4->setToolTip(QStringLiteral("Indietro"));
+    Command4->setEnabled(false);
+    Command5 = new QPushButton(QStringLiteral(">"));
+    Command5->setToolTip(QStringLiteral("Avanti"));
+    Command5->setEnabled(false);
+    Command7 = new QPushButton(QStringLiteral("?"));
+    Command7->setToolTip(QStringLiteral("Appunti SL"));
+    for (auto* b : {Command4, Command5, Command7})
+        b->setFixedWidth(Twip(400));
+    alto->addWidget(lblTitolo);
+    alto->addStretch();
+    alto->addWidget(new QLabel(QStringLiteral("Sezione")));
+    alto->addWidget(lblSezCorrente);
+    alto->addWidget(new QLabel(QStringLiteral("/")));
+    alto->addWidget(lblSezTot);
+    alto->addWidget(Command4);
+    alto->addWidget(Command5);
+    alto->addWidget(Command3);
+    alto->addWidget(Command7);
+    colonna->addLayout(alto);
+
+    SSTab1 = new QTabWidget;
+    const QString pagine[] = {QStringLiteral("Dati Sezione"),
+                              QStringLiteral("Materiali"),
+                              QStringLiteral("S.L.U. Normale + Flessione"),
+                              QStringLiteral("S.L.U. Taglio"),
+                              QStringLiteral("S.L.E. Fessurazione"),
+                              QStringLiteral("Duttilità / Arm. Minima"),
+                              QStringLiteral("Risultati Verifiche")};
+    QWidget* p[7];
+    for (int i = 0; i < 7; ++i) {
+        p[i] = new QWidget;
+        SSTab1->addTab(p[i], pagine[i]);
+    }
+    creaPaginaDatiSezione(p[0]);
+    creaPaginaMateriali(p[1]);
+    creaPaginaFlessione(p[2]);
+    creaPaginaTaglio(p[3]);
+    creaPaginaFessurazione(p[4]);
+    creaPaginaDuttilita(p[5]);
+    creaPaginaRisultati(p[6]);
+    colonna->addWidget(SSTab1, 1);
+
+    auto* basso = new QHBoxLayout;
+    Command1 = new QPushButton(QStringLiteral("Progetto Armature"));
+    Command1->setToolTip(
+        QStringLiteral("Fissate Dimensioni e Sollecitazioni -  Progetta le Armature"));
+    Command8 = new QPushButton(QStringLiteral("Registra Dati e Verifica"));
+    Command8->setEnabled(false);
+    Command9 = new QPushButton(QStringLiteral("Esci"));
+    basso->addWidget(Command1);
+    basso->addStretch();
+    basso->addWidget(Command8);
+    basso->addWidget(Command9);
+    colonna->addLayout(basso);
+
+    connect(Command3, &QPushButton::clicked, this, &frmSezione::AggiungiSezione);
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        if (parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow"))
+            parentWidget()->close();
+        else
+            close();
+    });
+    const auto apriGuida = [this] {
+        QString guida = ModCalvex::PercorsoGuida();
+        mod_.ApriDocumento(guida);
+    };
+    connect(Command7, &QPushButton::clicked, this, apriGuida);
+
+    // Load: the design run's settings.
+    PassoMinimoProgetto = 50.0F;
+    DiametroMassimoProgetto = 30.0F;
 }
 
 frmSezione::~frmSezione() = default;
 
+int frmSezione::Twip(double twips) const {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+clsSezBase* frmSezione::Sezione() const {
+    if (FinestraT())
+        return mod_.SezTCorrente.get();
+    return mod_.SezRettCorrente.get();
+}
+
 void frmSezione::MostraSezione(int n) {
-    if (!mod_.GestoreSezioni)
-        return;
-    try {
-        const auto sezione = mod_.GestoreSezioni->Sezioni()->Item(n);
-        descrizione_->setText(QString::fromStdString(sezione->DescrSezione()));
-    } catch (const ErroreCalcolo&) {
-        descrizione_->clear();
+    compilaTextDatiSezione();
+    compilaTextMateriali();
+    compilaTextStaffe();
+    lblSezCorrente->setText(QString::number(n));
+    cambioContatore();
+}
+
+void frmSezione::MarcaModificata() {
+    SezioneModificata = 1;
+    Command8->setEnabled(true);
+    PulisciVerifiche();
+}
+
+void frmSezione::PulisciVerifiche() {
+    Picture6->Pulisci();
+    Picture7->Pulisci();
+    ListView1->Svuota();
+    ListView2->Svuota();
+    Text8[2]->ScriviBloccato(QString());
+    for (int i = 1; i <= 4; ++i)
+        Label19[i]->clear();
+    Text9[4]->ScriviBloccato(QString());
+    Text9[5]->ScriviBloccato(QString());
+    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
+    Label6->setText(QStringLiteral("ε  = 0"));
+    Label8->setText(QStringLiteral("Δ  = 0"));
+    for (int i = 1; i <= 3; ++i)
+        Text4[i]->ScriviBloccato(QString());
+    for (auto* l : {Label21, Label22, Label24, Label25, Label27, Label28, Label29, Label31})
+        l->clear();
+    RichTextBox1->Svuota();
+}
+
+void frmSezione::mostraPagina(int pagina) {
+    SSTab1->setEnabled(false);
+    SSTab1->setCurrentIndex(pagina);
+    SSTab1->setEnabled(true);
+}
+
+void frmSezione::cambioContatore() {
+    const int i = LeggiI2(lblSezCorrente->text()).value_or(0);
+    const int N = LeggiI2(lblSezTot->text()).value_or(0);
+    Command4->setEnabled(false);
+    Command5->setEnabled(false);
+    const auto& tipi = mod_.TipiSezione;
+    const auto delTipo = [&](int n) {
+        return n >= 0 && static_cast<std::size_t>(n) < tipi.size() &&
+               tipi[static_cast<std::size_t>(n)] == tipo_;
+    };
+    if (N > 1) {
+        for (int n = i - 1; n >= 1 && i > 1; --n)
+            if (delTipo(n)) {
+                Command4->setEnabled(true);
+                break;
+            }
+        for (int n = i + 1; n <= N && i < N; ++n)
+            if (delTipo(n)) {
+                Command5->setEnabled(true);
+                break;
+            }
     }
+    const bool ambito = Option4->isChecked() && N > 1;
+    Check1->setVisible(ambito);
+    Check2->setVisible(ambito);
+}
+
+void frmSezione::AggiungiSezione() {
+    if (SezioneModificata == 1) {
+        const auto risposta = mod_.servizi().Messaggio(
+            QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono state "
+                           "registrate\n\nRegistrare Modifiche prima di creare nuova Sezione?"),
+            IconaMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, QStringLiteral("Calvex"));
+        if (risposta == RispostaMessaggio::Annulla)
+            return;
+        if (risposta == RispostaMessaggio::Si) {
+            bool procedi = true;
+            RegistraSezione(procedi);
+            if (!procedi)
+                return;
+        }
+    }
+    const int n = mod_.CreaSezioneEsempio(tipo_);
+    lblSezTot->setText(QString::number(n));
+    MostraSezione(n);
+    mostraPagina(0);
+    ModCalvex::SelezionaTesto(Text1[1]);
+    SezioneModificata = 0;
+    Command8->setEnabled(false);
+}
+
+void frmSezione::Attivata() {
+    if (mod_.GestoreSezioni && mod_.GestoreSezioni->Sezioni())
+        lblSezTot->setText(QString::number(mod_.GestoreSezioni->Sezioni()->Count()));
+}
+
+bool frmSezione::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate)
+        Attivata();
+    return QWidget::event(evento);
 }
 
 void frmSezione::closeEvent(QCloseEvent* evento) {
-    if (tipo_ == SezioneRettangolare)
-        mod_.SezRettCorrente.reset();
-    else
+    if (FinestraT())
         mod_.SezTCorrente.reset();
+    else
+        mod_.SezRettCorrente.reset();
     emit Chiusura(tipo_);
     evento->accept();
 }

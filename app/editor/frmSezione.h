@@ -2,13 +2,26 @@
 
 #include "shell/ModCalvex.h"
 
+#include <QMap>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
 
 namespace calvex::app {
 
-// The section editor, one implementation for both kinds of section.
+class AreaDisegno;
+class CasellaTesto;
+class ListaDueColonne;
+class PulsanteDueStati;
+class TestoRicco;
+
+// The section editor, one implementation for both kinds of section: the
+// rectangular window (frmSezRett) and the T window (frmSezT) differ only in
+// the boxes and rules of the T section.
 class frmSezione : public QWidget {
     Q_OBJECT
 
@@ -17,10 +30,99 @@ public:
     ~frmSezione() override;
 
     TipoSezioneEditor Tipo() const { return tipo_; }
-    // Shows section n of the collection.
+    bool FinestraT() const { return tipo_ == calvex::app::SezioneT; }
+    // The current section of the window's kind, or none.
+    clsSezBase* Sezione() const;
+    ModCalvex& Modulo() const { return mod_; }
+    int Twip(double twips) const;
+
+    // Display (page 0, stirrups, crack-width parameters, materials).
     void MostraSezione(int n);
-    // The number of sections, shown at the top of the window.
+    void compilaTextDatiSezione();
+    void compilaTextStaffe();
+    void compilaTextMateriali();
+    void CalcolaAreaSez();
+
+    // Input check, registering, adding.
+    void controlladati(bool& Procedi, QString& msg);
+    void RegistraSezione(bool& Procedi);
+    void AggiungiSezione();
+
+    // The window became the active one: the total of sections is refreshed.
+    void Attivata();
+
+    // Every edit: flag, "Registra Dati e Verifica" enabled, results cleared.
+    void MarcaModificata();
+    void PulisciVerifiche();
+
+    // The window flag: 1 after an edit not yet verified.
+    int16_t SezioneModificata = 0;
+    // Settings of the reinforcement design run.
+    float PassoMinimoProgetto = 0.0F;
+    float DiametroMassimoProgetto = 0.0F;
+
+    // Top and bottom of the window.
+    QLabel* lblTitolo = nullptr;
+    QLabel* lblSezCorrente = nullptr;
     QLabel* lblSezTot = nullptr;
+    QPushButton* Command1 = nullptr; // "Progetto Armature"
+    QPushButton* Command3 = nullptr; // "Aggiungi Sezione"
+    QPushButton* Command4 = nullptr; // previous section
+    QPushButton* Command5 = nullptr; // next section
+    QPushButton* Command7 = nullptr; // "Appunti SL"
+    QPushButton* Command8 = nullptr; // "Registra Dati e Verifica"
+    QPushButton* Command9 = nullptr; // "Esci"
+    QTabWidget* SSTab1 = nullptr;
+
+    // Page 0 "Dati Sezione".
+    QMap<int, CasellaTesto*> Text1;
+    // Page 1 "Materiali".
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QMap<int, CasellaTesto*> Text2;
+    QMap<int, CasellaTesto*> Text3;
+    QMap<int, QLabel*> Label2;
+    QMap<int, QLabel*> Label3;
+    QMap<int, QLabel*> Label30;
+    // Page 2 "S.L.U. Normale + Flessione".
+    QMap<int, CasellaTesto*> Text5;
+    CasellaTesto* Text6 = nullptr;
+    CasellaTesto* Text7 = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+    AreaDisegno* Picture6 = nullptr;
+    AreaDisegno* Picture7 = nullptr;
+    ListaDueColonne* ListView1 = nullptr;
+    ListaDueColonne* ListView2 = nullptr;
+    // Page 3 "S.L.U. Taglio".
+    QMap<int, CasellaTesto*> Text8;
+    QMap<int, CasellaTesto*> Text9;
+    QMap<int, QLabel*> Label19;
+    // Page 4 "S.L.E. Fessurazione".
+    QComboBox* Combo3 = nullptr;
+    QMap<int, CasellaTesto*> txtSLE;
+    QMap<int, QLabel*> lblSLE;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QWidget* Picture12 = nullptr;
+    // Page 5 "Duttilità / Arm. Minima".
+    QMap<int, CasellaTesto*> Text4;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QMap<int, QLabel*> Label14;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label31 = nullptr;
+    // Page 6 "Risultati Verifiche".
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    PulsanteDueStati* Check1 = nullptr;
+    PulsanteDueStati* Check2 = nullptr;
+    TestoRicco* RichTextBox1 = nullptr;
 
 signals:
     // The window is closing: the main window puts its button up again.
@@ -28,11 +130,34 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
+    // Construction, a page at a time.
+    void creaPaginaDatiSezione(QWidget* pagina);
+    void creaPaginaMateriali(QWidget* pagina);
+    void creaPaginaFlessione(QWidget* pagina);
+    void creaPaginaTaglio(QWidget* pagina);
+    void creaPaginaFessurazione(QWidget* pagina);
+    void creaPaginaDuttilita(QWidget* pagina);
+    void creaPaginaRisultati(QWidget* pagina);
+    CasellaTesto* nuovaCasella(QWidget* genitore, bool numerica);
+
+    // Handlers.
+    void cambioText1(int i);
+    void invioText1(int i);
+    void cambioText2(int i);
+    void cambioText3(int i);
+    void cambioCombo1();
+    void cambioContatore();
+    void mostraPagina(int pagina);
+    void aggiornaPannelliMinimi(const clsSezBase& s);
+
     TipoSezioneEditor tipo_;
     ModCalvex& mod_;
-    QLabel* descrizione_ = nullptr;
+    bool combo1Bloccata_ = false;
+    bool combo2Bloccata_ = false;
+    bool combo3Bloccata_ = false;
 };
 
 } // namespace calvex::app

@@ -20,9 +20,19 @@ public:
 
     bool Locked() const { return bloccata_; }
     void setLocked(bool v);
+    // The box's text as the program stores it (a bar string with f, also when
+    // the box draws the f as the diameter sign).
+    QString Testo() const;
+    // Writes a text as the program stores it; runs the change handlers unless
+    // the box is locked.
+    void setTesto(const QString& testo);
     // Writes the text with the box locked for the time of the write.
     void ScriviBloccato(const QString& testo);
     void setFiltroTasti(FiltroTasti filtro) { filtro_ = std::move(filtro); }
+    // The Enter key runs this instead of its usual work.
+    void setAzioneInvio(std::function<void()> azione) { invio_ = std::move(azione); }
+    // Bar strings: the letter f is drawn as the diameter sign.
+    void setSegnoDiametro(bool v) { segnoDiametro_ = v; }
 
 signals:
     // The text changed while the box was not locked.
@@ -33,7 +43,9 @@ protected:
 
 private:
     bool bloccata_ = false;
+    bool segnoDiametro_ = false;
     FiltroTasti filtro_;
+    std::function<void()> invio_;
 };
 
 } // namespace calvex::app

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QWindow>
 
 namespace calvex::app {
@@ -71,6 +72,11 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     pannello_->setObjectName(QStringLiteral("Picture4"));
     pannello_->setFixedWidth(Twip(2565));
     area_ = new QMdiArea(centro);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* finestra) {
+        if (auto* editore =
+                finestra != nullptr ? qobject_cast<frmSezione*>(finestra->widget()) : nullptr)
+            editore->Attivata();
+    });
     disposizione->addWidget(pannello_);
     disposizione->addWidget(area_, 1);
     setCentralWidget(centro);
@@ -164,6 +170,7 @@ void frmMain::avvia(TipoSezioneEditor tipo) {
     auto* editore = Editore(tipo);
     editore->lblSezTot->setText(QString::number(n));
     editore->MostraSezione(n);
+    editore->SSTab1->setCurrentIndex(0);
     finestra->show();
     area_->setActiveSubWindow(finestra);
 }

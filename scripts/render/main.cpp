@@ -2,10 +2,13 @@
 // can be reviewed without a display: calvex_screenshots DIR.
 
 #include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
+
 #include "shell/ModCalvex.h"
 #include "shell/Servizi.h"
 #include "shell/frmMain.h"
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QDir>
@@ -41,10 +44,38 @@ int main(int argc, char* argv[]) {
     };
     salva(&finestra, QStringLiteral("main.png"));
 
-    finestra.Check1(1)->click();
-    salva(&finestra, QStringLiteral("main-rettangolare.png"));
-    finestra.Check1(2)->click();
-    salva(&finestra, QStringLiteral("main-t.png"));
+    // Every page of both editors, on a filled example section.
+    const auto riempi = [](frmSezione& e) {
+        const auto scrivi = [&](int i, const char* testo) {
+            e.Text1[i]->setTesto(QString::fromUtf8(testo));
+        };
+        scrivi(1, e.FinestraT() ? "800" : "300");
+        scrivi(2, "500");
+        if (e.FinestraT()) {
+            scrivi(24, "300");
+            scrivi(25, "150");
+        }
+        scrivi(8, "2f14");
+        scrivi(10, "4f16");
+        scrivi(12, "40");
+        scrivi(13, "100");
+        scrivi(14, "120");
+        scrivi(15, "80");
+        scrivi(23, "Trave 1 Piano 1");
+        bool procedi = true;
+        e.RegistraSezione(procedi);
+    };
+    for (const int tipo : {1, 2}) {
+        finestra.Check1(tipo)->click();
+        frmSezione* editore = finestra.Editore(tipo);
+        riempi(*editore);
+        const QString nome = tipo == 1 ? QStringLiteral("rett") : QStringLiteral("t");
+        for (int pagina = 0; pagina < editore->SSTab1->count(); ++pagina) {
+            editore->SSTab1->setCurrentIndex(pagina);
+            salva(editore, QStringLiteral("editor-%1-%2.png").arg(nome).arg(pagina));
+        }
+    }
+    salva(&finestra, QStringLiteral("main-editors.png"));
 
     QTextStream out(stdout);
     for (const auto& p : scritti)

@@ -1,0 +1,144 @@
+#include "editor/DisegniStatici.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace calvex::app {
+
+namespace {
+
+QPixmap tela(int larghezza, int altezza) {
+    QPixmap p(qMax(1, larghezza), qMax(1, altezza));
+    p.fill(Qt::white);
+    return p;
+}
+
+void pennaSottile(QPainter& p, const QColor& colore = Qt::black) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colore, 1));
+    p.setBrush(Qt::NoBrush);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(10);
+    p.setFont(f);
+}
+
+// Axes with the origin at (x0, y0).
+void assi(QPainter& p, double x0, double y0, double w, double h) {
+    p.drawLine(QPointF(x0, y0), QPointF(x0 + w, y0));
+    p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - h));
+}
+
+} // namespace
+
+QPixmap DisegnoSezione(bool sezioneT, int larghezza, int altezza) {
+    QPixmap pix = tela(larghezza, altezza);
+    QPainter p(&pix);
+    pennaSottile(p);
+    const double w = larghezza, h = altezza;
+    const double x0 = 0.22 * w, y0 = 0.08 * h, bw = 0.56 * w, hh = 0.80 * h;
+    QPainterPath contorno;
+    if (sezioneT) {
+        const double ala = 0.22 * hh, anima = 0.36 * w;
+        const double xa = x0 + (bw - anima) / 2;
+        contorno.moveTo(x0, y0);
+        contorno.lineTo(x0 + bw, y0);
+        contorno.lineTo(x0 + bw, y0 + ala);
+        contorno.lineTo(xa + anima, y0 + ala);
+        contorno.lineTo(xa + anima, y0 + hh);
+        contorno.lineTo(xa, y0 + hh);
+        contorno.lineTo(xa, y0 + ala);
+        contorno.lineTo(x0, y0 + ala);
+        contorno.closeSubpath();
+        p.fillPath(contorno, QColor(215, 215, 215));
+        p.drawPath(contorno);
+        p.drawText(QPointF(x0 + bw / 2 - 4, y0 - 2), QStringLiteral("B"));
+        p.drawText(QPointF(xa + anima / 2 - 3, y0 + hh + 11), QStringLiteral("b"));
+        p.drawText(QPointF(x0 + bw + 3, y0 + ala / 2 + 4), QStringLiteral("t"));
+        p.setBrush(Qt::black);
+        for (double x : {xa + 8, xa + anima / 2, xa + anima - 8})
+            p.drawEllipse(QPointF(x, y0 + hh - 9), 3, 3);
+        for (double x : {x0 + 10, x0 + bw / 2, x0 + bw - 10})
+            p.drawEllipse(QPointF(x, y0 + 9), 3, 3);
+    } else {
+        contorno.addRect(x0, y0, bw, hh);
+        p.fillPath(contorno, QColor(215, 215, 215));
+        p.drawPath(contorno);
+        p.setPen(QPen(QColor(0, 0, 200), 1));
+        p.drawRect(QRectF(x0 + 5, y0 + 5, bw - 10, hh - 10));
+        p.setPen(Qt::black);
+        p.setBrush(Qt::black);
+        for (double x : {x0 + 11, x0 + bw / 2, x0 + bw - 11}) {
+            p.drawEllipse(QPointF(x, y0 + 11), 3, 3);
+            p.drawEllipse(QPointF(x, y0 + hh - 11), 3.5, 3.5);
+        }
+        p.drawText(QPointF(x0 + bw / 2 - 4, y0 - 2), QStringLiteral("B"));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawText(QPointF(x0 + bw + 3, y0 + hh * 0.6), QStringLiteral("H"));
+    p.drawText(QPointF(2, y0 + 14), QStringLiteral("A's"));
+    p.drawText(QPointF(2, y0 + hh - 6), QStringLiteral("As"));
+    return pix;
+}
+
+QPixmap DisegnoModelloCalcestruzzo(int larghezza, int altezza) {
+    QPixmap pix = tela(larghezza, altezza);
+    QPainter p(&pix);
+    pennaSottile(p);
+    const double x0 = 10, y0 = altezza - 14, w = larghezza - 20, h = altezza - 26;
+    assi(p, x0, y0, w, h);
+    // Parabola to eps_c2, then the rectangle to eps_cu.
+    QPainterPath curva;
+    curva.moveTo(x0, y0);
+    const double xc2 = x0 + 0.57 * w, xcu = x0 + w * 0.95, fcd = y0 - 0.8 * h;
+    for (int i = 1; i <= 20; ++i) {
+        const double u = i / 20.0;
+        curva.lineTo(x0 + u * (xc2 - x0), y0 - (2 * u - u * u) * (y0 - fcd));
+    }
+    curva.lineTo(xcu, fcd);
+    curva.lineTo(xcu, y0);
+    p.setPen(QPen(QColor(0, 128, 128), 2));
+    p.drawPath(curva);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x0 + 2, fcd - 3), QStringLiteral("fcd"));
+    p.drawText(QPointF(xc2 - 10, y0 + 11), QStringLiteral("εc2"));
+    p.drawText(QPointF(xcu - 16, y0 + 11), QStringLiteral("εcu"));
+    return pix;
+}
+
+QPixmap DisegnoModelloAcciaio(int larghezza, int altezza) {
+    QPixmap pix = tela(larghezza, altezza);
+    QPainter p(&pix);
+    pennaSottile(p);
+    const double x0 = 10, y0 = altezza - 14, w = larghezza - 20, h = altezza - 26;
+    assi(p, x0, y0, w, h);
+    const double xyd = x0 + 0.25 * w, xud = x0 + 0.95 * w, fyd = y0 - 0.8 * h;
+    p.setPen(QPen(QColor(0, 0, 200), 2));
+    p.drawLine(QPointF(x0, y0), QPointF(xyd, fyd));
+    p.drawLine(QPointF(xyd, fyd), QPointF(xud, fyd));
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x0 + 2, fyd - 3), QStringLiteral("fyd"));
+    p.drawText(QPointF(xyd - 8, y0 + 11), QStringLiteral("εyd"));
+    p.drawText(QPointF(xud - 16, y0 + 11), QStringLiteral("εud"));
+    return pix;
+}
+
+QPixmap DisegnoFormuleFessure(int larghezza, int altezza) {
+    QPixmap pix = tela(larghezza, altezza);
+    QPainter p(&pix);
+    pennaSottile(p);
+    const QString righe[] = {
+        QStringLiteral("wk = 1,7 · εsm · Δsm"),
+        QStringLiteral("εsm = [σs − kt · fctm/ρeff · (1 + αe · ρeff)] / Es ≥ 0,6 · σs / Es"),
+        QStringLiteral("Δsm = (k3 · c + k1 · k2 · k4 · φ / ρeff) / 1,7"),
+        QStringLiteral("ρeff = As / Ac,eff      αe = Es / Ecm"),
+        QStringLiteral("Ac,eff = b · min[2,5 (h − d); (h − x)/3; h/2]"),
+    };
+    double y = 16;
+    for (const auto& r : righe) {
+        p.drawText(QPointF(8, y), r);
+        y += (altezza - 16) / 5.0;
+    }
+    return pix;
+}
+
+} // namespace calvex::app

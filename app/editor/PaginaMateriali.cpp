@@ -1,0 +1,386 @@
+// Page 1 "Materiali": concrete and steel classes, partial factors and strains
+// the user may change, and the design values derived from them.
+
+#include "editor/DisegniStatici.h"
+#include "editor/RegoleMateriali.h"
+#include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
+#include "shell/Numeri.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace calvex::app {
+
+namespace {
+
+struct ClasseCalcestruzzo {
+    const char* nome;
+    const char* Rck;
+    const char* categoria;
+};
+
+const ClasseCalcestruzzo classi[] = {
+    {"C8/10", "10", "non strutturale"},   {"C12/15", "15", "non strutturale"},
+    {"C16/20", "20", "non strutturale"},  {"C20/25", "25", "ordinario"},
+    {"C25/30", "30", "ordinario"},        {"C28/35", "35", "ordinario"},
+    {"C32/40", "40", "ordinario"},        {"C35/45", "45", "ordinario"},
+    {"C40/50", "50", "ordinario"},        {"C45/55", "55", "ordinario"},
+    {"C50/60", "60", "alte prestazioni"}, {"C55/67", "67", "alte prestazioni"},
+    {"C60/75", "75", "alte prestazioni"}, {"C70/85", "85", "alte resistenze"},
+    {"C80/95", "95", "alte resistenze"},  {"C90/105", "105", "alte resistenze"},
+};
+constexpr int posizioneC25 = 4;
+
+const QString formulaPotenza = QStringLiteral("N/mm²   = 0.3·fck^2/3");
+const QString formulaLogaritmo = QStringLiteral("N/mm²   = 2,12·ln(1+ fcm/10)");
+
+struct RigaMateriale {
+    const char* didascalia;
+    const char* simbolo;
+    bool modificabile;
+    const char* nota;
+    bool progetto; // design values: bold blue
+};
+
+// Captions exactly as the input check quotes them, dots and blanks included.
+const RigaMateriale righeCls[] = {
+    {},
+    {"Resistenza Caratteristica Cubica . . . . . . . . . . . . . . . . . . . ", "Rck", true,
+     "N/mm²", false},
+    {"Resistenza Caratteristica Cilindrica . . . . . . . . . . . . . . . . . . ", "fck", true,
+     "N/mm²", false},
+    {"Coefficiente di sicurezza parziale per il calcestruzzo . . . . .", "γc", true, "1,50", false},
+    {"Coefficiente che tiene conto degli effetti di lungo termine .", "αcc", true, "0,85", false},
+    {"Valore medio della resistenza a compressione cilindrica . .", "fcm", false, "N/mm²   = fck+8",
+     false},
+    {"Valore medio della resistenza a trazione assiale del cls . .", "fctm", false, "", false},
+    {"Valore caratt. resistenza a trazione assiale (frattile 5%) . . .", "fctk,0.05", false,
+     "N/mm²   = 0,7·fctm", false},
+    {"Valore caratt. resistenza a trazione assiale (frattile 95%) . .", "fctk,0.95", false,
+     "N/mm²   = 1,3·fctm", false},
+    {"Modulo di elasticità secante del calcestruzzo . . . . . . . . . .", "Ecm", false,
+     "N/mm²   = 22000·[fcm/10]^0,3", false},
+    {"Deformazione Limite comportamento Elasto-Plastico . . . .", "εc2", true, "0,002", false},
+    {"Deformazione Ultima per il calcestruzzo . . . . . . . . . . . . . .", "εcu", true, "0,0035",
+     false},
+    {"Resistenza di progetto a compressione del cls .", "fcd", false, "αcc·fck/γc", true},
+    {"Resistenza di progetto a trazione del cls . . . . . ", "fctd", false, "fctk,0.05/γc", true},
+};
+
+const RigaMateriale righeAcciaio[] = {
+    {},
+    {"Resistenza a snervamento dell'Acciaio . . . . . . . . . . . . . . .", "fyk", true, "N/mm²",
+     false},
+    {"Coefficiente di sicurezza parziale per l'acciaio . . . . . . . . . .", "γs", true, "1,15",
+     false},
+    {"Modulo di Elasticità secante dell'Acciaio . . . . . . . . . . . . . .", "Es", true, "N/mm²",
+     false},
+    {"Deformazione a snervamento dell'acciaio . . . . . . . . . . . . .", "εyd", false, "fyd / Es",
+     false},
+    {"Deformazione Ultima nell'Acciaio . . . . . . . . . . . . . . . . . . . .", "εud", true,
+     "0,01", false},
+    {"Resistenza di progetto a trazione dell'acciaio . . ", "fyd", false, "fyk/γs", true},
+};
+
+QString seNonZero(float v, const QString& pattern) {
+    return v == 0.0F ? QString() : Formato(v, pattern);
+}
+
+QString generaleSeNonZero(float v) {
+    return v == 0.0F ? QString() : TestoGenerale(v);
+}
+
+// Enter on a class list moves to the first box of its frame.
+class InvioLista : public QObject {
+public:
+    InvioLista(QObject* genitore, std::function<void()> azione)
+        : QObject(genitore), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent*>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+                azione_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    std::function<void()> azione_;
+};
+
+} // namespace
+
+void frmSezione::creaPaginaMateriali(QWidget* pagina) {
+    auto* griglia = new QGridLayout(pagina);
+    griglia->setContentsMargins(4, 4, 4, 4);
+
+    const auto riempi = [&](QGridLayout* g, int r, const RigaMateriale& riga,
+                            QMap<int, QLabel*>& didascalie, QMap<int, CasellaTesto*>& caselle,
+                            int indice) {
+        auto* didascalia = new QLabel(QString::fromUtf8(riga.didascalia));
+        auto* simbolo = new QLabel(QString::fromUtf8(riga.simbolo));
+        auto* box = nuovaCasella(nullptr, true);
+        box->setFont(QFont(QStringLiteral("Courier New"), 8));
+        box->setEnabled(riga.modificabile);
+        box->setObjectName(
+            QStringLiteral("%1_%2")
+                .arg(&caselle == &Text2 ? QStringLiteral("Text2") : QStringLiteral("Text3"))
+                .arg(indice));
+        auto* nota = new QLabel(QString::fromUtf8(riga.nota));
+        if (riga.progetto) {
+            QFont grassetto = didascalia->font();
+            grassetto.setBold(true);
+            didascalia->setFont(grassetto);
+            nota->setFont(grassetto);
+            nota->setStyleSheet(QStringLiteral("color: blue;"));
+        } else if (riga.modificabile &&
+                   !QString::fromUtf8(riga.nota).startsWith(QLatin1String("N/"))) {
+            nota->setStyleSheet(QStringLiteral("color: grey;"));
+        }
+        g->addWidget(didascalia, r, 0);
+        g->addWidget(simbolo, r, 1);
+        g->addWidget(box, r, 2);
+        g->addWidget(nota, r, 3);
+        didascalie[indice] = didascalia;
+        caselle[indice] = box;
+        return nota;
+    };
+
+    auto* cls = new QGroupBox(QStringLiteral("Calcestruzzo"));
+    auto* gc = new QGridLayout(cls);
+    gc->setVerticalSpacing(1);
+    gc->addWidget(
+        new QLabel(QStringLiteral("Classe di Resistenza . . . . . . . . . . . . . . . . . ")), 0, 0,
+        1, 2);
+    Combo1 = new QComboBox;
+    for (const auto& c : classi)
+        Combo1->addItem(QString::fromLatin1(c.nome));
+    gc->addWidget(Combo1, 0, 2);
+    Label30[7] = new QLabel;
+    gc->addWidget(Label30[7], 0, 3);
+    for (int i = 1; i <= 13; ++i) {
+        QLabel* nota = riempi(gc, i, righeCls[i], Label2, Text2, i);
+        if (i == 6) {
+            Label3[13] = nota;
+            nota->setText(formulaPotenza);
+        }
+    }
+
+    auto* acciaio = new QGroupBox(QStringLiteral("Acciaio"));
+    auto* ga = new QGridLayout(acciaio);
+    ga->setVerticalSpacing(1);
+    ga->addWidget(
+        new QLabel(QStringLiteral("Classe dell'Acciaio . . . . . . . . . . . . . . . . . . ")), 0,
+        0, 1, 2);
+    Combo2 = new QComboBox;
+    Combo2->addItems({QStringLiteral("B450A"), QStringLiteral("B450C")});
+    ga->addWidget(Combo2, 0, 2);
+    for (int j = 1; j <= 6; ++j)
+        riempi(ga, j, righeAcciaio[j], Label3, Text3, j);
+
+    auto* modello = new QGroupBox(QStringLiteral("Modello Parabola Rettangolo"));
+    auto* gm = new QVBoxLayout(modello);
+    auto* figura = new QLabel;
+    figura->setPixmap(DisegnoModelloCalcestruzzo(Twip(2600), Twip(1800)));
+    gm->addWidget(figura);
+
+    griglia->addWidget(cls, 0, 0, 1, 2);
+    griglia->addWidget(acciaio, 1, 0);
+    griglia->addWidget(modello, 1, 1);
+    griglia->setRowStretch(2, 1);
+
+    for (int i = 1; i <= 13; ++i) {
+        connect(Text2[i], &CasellaTesto::Modificato, this, [this, i] { cambioText2(i); });
+        Text2[i]->setAzioneInvio([this, i] {
+            if (i == 13)
+                Combo2->setFocus();
+            else
+                ModCalvex::SelezionaTesto(Text2[i + 1]);
+        });
+    }
+    for (int j = 1; j <= 6; ++j) {
+        connect(Text3[j], &CasellaTesto::Modificato, this, [this, j] { cambioText3(j); });
+        Text3[j]->setAzioneInvio([this, j] {
+            if (Text3.contains(j + 1))
+                ModCalvex::SelezionaTesto(Text3[j + 1]);
+        });
+    }
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { cambioCombo1(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (combo2Bloccata_)
+            return;
+        MarcaModificata();
+        ModCalvex::SelezionaTesto(Text3[1]);
+    });
+    Combo1->installEventFilter(
+        new InvioLista(Combo1, [this] { ModCalvex::SelezionaTesto(Text2[1]); }));
+    Combo2->installEventFilter(
+        new InvioLista(Combo2, [this] { ModCalvex::SelezionaTesto(Text3[1]); }));
+}
+
+void frmSezione::compilaTextMateriali() {
+    combo1Bloccata_ = true;
+    for (int i = 1; i <= 13; ++i) {
+        Text2[i]->setLocked(true);
+        Text2[i]->setTesto(QString());
+    }
+    const clsSezBase* s = Sezione();
+    const QString classe = s != nullptr ? QString::fromStdString(s->ClasseCls()) : QString();
+    int posizione = Combo1->findText(classe, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (posizione < 0)
+        posizione = posizioneC25;
+    Combo1->setCurrentIndex(posizione);
+    if (s != nullptr) {
+        const QString due = QStringLiteral("0.00");
+        Text2[1]->setTesto(generaleSeNonZero(s->Rck()));
+        Text2[2]->setTesto(seNonZero(s->fck(), due));
+        Text2[3]->setTesto(generaleSeNonZero(s->gammaC()));
+        Text2[4]->setTesto(generaleSeNonZero(s->alfaCC()));
+        Text2[5]->setTesto(seNonZero(s->fcm(), due));
+        Text2[6]->setTesto(seNonZero(s->fctm(), due));
+        Text2[7]->setTesto(seNonZero(s->fctk05(), due));
+        Text2[8]->setTesto(seNonZero(s->fctk95(), due));
+        Text2[9]->setTesto(seNonZero(s->Ec(), due));
+        Text2[10]->setTesto(generaleSeNonZero(s->eps_c2()));
+        Text2[11]->setTesto(generaleSeNonZero(s->eps_cu()));
+        Text2[12]->setTesto(seNonZero(s->fcd(), due));
+        Text2[13]->setTesto(seNonZero(s->fctd(), due));
+    }
+    Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
+    Label3[13]->setText(s != nullptr && materiali::fctmLogaritmica(s->Rck()) ? formulaLogaritmo
+                                                                             : formulaPotenza);
+    for (int i = 1; i <= 13; ++i)
+        Text2[i]->setLocked(false);
+    combo1Bloccata_ = false;
+
+    combo2Bloccata_ = true;
+    for (int j = 1; j <= 6; ++j) {
+        Text3[j]->setLocked(true);
+        Text3[j]->setTesto(QString());
+    }
+    const QString acciaio = s != nullptr ? QString::fromStdString(s->ClasseAcciaio()) : QString();
+    int posAcciaio = Combo2->findText(acciaio, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Combo2->setCurrentIndex(posAcciaio < 0 ? 1 : posAcciaio);
+    if (s != nullptr) {
+        Text3[1]->setTesto(generaleSeNonZero(s->fyk()));
+        Text3[2]->setTesto(generaleSeNonZero(s->gammaS()));
+        Text3[3]->setTesto(generaleSeNonZero(s->Es()));
+        Text3[4]->setTesto(seNonZero(s->eps_yd(), QStringLiteral("0.0000")));
+        Text3[5]->setTesto(generaleSeNonZero(s->eps_ud()));
+        Text3[6]->setTesto(seNonZero(s->fyd(), QStringLiteral("0.00")));
+    }
+    for (int j = 1; j <= 6; ++j)
+        Text3[j]->setLocked(false);
+    combo2Bloccata_ = false;
+}
+
+void frmSezione::cambioCombo1() {
+    if (combo1Bloccata_)
+        return;
+    const int posizione = Combo1->currentIndex();
+    if (posizione < 0 || posizione >= static_cast<int>(std::size(classi)))
+        return;
+    Text2[1]->setTesto(QString::fromLatin1(classi[posizione].Rck));
+    Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
+    MarcaModificata();
+    ModCalvex::SelezionaTesto(Text2[1]);
+}
+
+void frmSezione::cambioText2(int i) {
+    CasellaTesto* box = Text2[i];
+    if (box->Locked() || !box->isEnabled())
+        return;
+    // The values of this run: every box read once, each replaced by its new
+    // result at once (not by the rounded text).
+    float q[14] = {};
+    for (int k = 1; k <= 13; ++k) {
+        const QString testo = Text2[k]->Testo();
+        q[k] = ENumero(testo) ? LeggiR4(testo) : 0.0F;
+    }
+    const auto scrivi = [&](int k, float valore) {
+        q[k] = valore;
+        Text2[k]->setTesto(Formato(valore, QStringLiteral("0.00")));
+    };
+    const auto fcd = [&] { scrivi(12, materiali::fcd(q[4], q[2], q[3])); };
+    const auto fctd = [&] { scrivi(13, materiali::fctd(q[7], q[3])); };
+    const auto fctk95 = [&] { scrivi(8, materiali::fctk95(q[6])); };
+    const auto catenaFctk05 = [&] {
+        scrivi(7, materiali::fctk05(q[6]));
+        fctd();
+    };
+    const auto catenaFctm = [&] {
+        Label3[13]->setText(materiali::fctmLogaritmica(q[1]) ? formulaLogaritmo : formulaPotenza);
+        scrivi(6, materiali::fctm(q[1], q[2], q[5]));
+        catenaFctk05();
+        fctk95();
+    };
+    const auto Ec = [&] { scrivi(9, materiali::Ec(q[5])); };
+    const auto catenaFcm = [&] {
+        scrivi(5, materiali::fcm(q[2]));
+        Ec();
+        catenaFctm();
+    };
+    switch (i) {
+    case 1:
+        scrivi(2, materiali::fck(q[1]));
+        catenaFcm();
+        fcd();
+        break;
+    case 2:
+        catenaFcm();
+        fcd();
+        break;
+    case 3:
+        fcd();
+        fctd();
+        break;
+    case 4:
+        fcd();
+        break;
+    case 5:
+        catenaFctm();
+        Ec();
+        break;
+    case 6:
+        catenaFctk05();
+        fctk95();
+        break;
+    case 7:
+        fctd();
+        break;
+    default:
+        break;
+    }
+    MarcaModificata();
+}
+
+void frmSezione::cambioText3(int j) {
+    CasellaTesto* box = Text3[j];
+    if (box->Locked() || !box->isEnabled())
+        return;
+    const auto numero = [&](int k) {
+        const QString testo = Text3[k]->Testo();
+        return ENumero(testo) ? LeggiR4(testo) : 0.0F;
+    };
+    const auto epsYd = [&] {
+        Text3[4]->setTesto(
+            Formato(materiali::eps_yd(numero(6), numero(3)), QStringLiteral("0.000000")));
+    };
+    if (j == 1 || j == 2) {
+        Text3[6]->setTesto(Formato(materiali::fyd(numero(1), numero(2)), QStringLiteral("0.00")));
+        epsYd();
+    } else if (j == 3 || j == 6) {
+        epsYd();
+    }
+    MarcaModificata();
+}
+
+} // namespace calvex::app
