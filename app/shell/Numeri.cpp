@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace calvex::app {
 
@@ -118,7 +117,13 @@ QString TestoGenerale(float valore) {
     // Plain digits from 1E-4 up to 1E7, the exponent form outside.
     auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::scientific,
                               cifre - 1);
-    const int esponente = std::atoi(std::strchr(buffer, 'e') + 1);
+    const std::string_view scientifica(buffer, static_cast<std::size_t>(fine.ptr - buffer));
+    int esponente = 0;
+    const auto e = scientifica.find('e');
+    const char* inizio = scientifica.data() + e + 1;
+    if (*inizio == '+')
+        ++inizio;
+    std::from_chars(inizio, fine.ptr, esponente);
     if (esponente >= -4 && esponente < 7)
         fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::fixed,
                              std::max(0, cifre - 1 - esponente));
