@@ -19,15 +19,6 @@ bool eStringaFerri(int i) {
     return i == 8 || i == 10 || i == 18 || i == 20;
 }
 
-// A number with a pattern, or an empty box for 0.
-QString seNonZero(float v, const QString& pattern) {
-    return v == 0.0F ? QString() : Formato(v, pattern);
-}
-
-QString generaleSeNonZero(float v) {
-    return v == 0.0F ? QString() : TestoGenerale(v);
-}
-
 } // namespace
 
 CasellaTesto* frmSezione::nuovaCasella(QWidget* genitore, bool numerica) {
@@ -218,7 +209,7 @@ void frmSezione::compilaTextDatiSezione() {
     }
     if (const clsSezBase* s = Sezione()) {
         const auto numero = [&](int i, float v, const QString& pattern) {
-            Text1[i]->setTesto(seNonZero(v, pattern));
+            Text1[i]->setTesto(FormatoSeNonZero(v, pattern));
         };
         const auto testo = [&](int i, const std::string& v) {
             Text1[i]->setTesto(QString::fromStdString(v));
@@ -235,7 +226,7 @@ void frmSezione::compilaTextDatiSezione() {
         numero(9, s->As_sup(), intero);
         testo(10, s->stringaAs_inf());
         numero(11, s->As_inf(), intero);
-        Text1[12]->setTesto(generaleSeNonZero(s->Copriferro_Inf()));
+        Text1[12]->setTesto(GeneraleSeNonZero(s->Copriferro_Inf()));
         numero(13, s->Ned_x(), due);
         numero(14, s->Med_y(), due);
         numero(15, s->Taglio_z(), due);
@@ -276,10 +267,10 @@ void frmSezione::compilaTextStaffe() {
         Text9[i]->setTesto(QString());
     }
     if (const clsSezBase* s = Sezione()) {
-        Text9[1]->setTesto(generaleSeNonZero(s->fStaffe()));
+        Text9[1]->setTesto(GeneraleSeNonZero(s->fStaffe()));
         if (s->nBracciaStaffe() != 0)
             Text9[2]->setTesto(QString::number(s->nBracciaStaffe()));
-        Text9[3]->setTesto(generaleSeNonZero(s->passoStaffe()));
+        Text9[3]->setTesto(GeneraleSeNonZero(s->passoStaffe()));
     }
     for (int i = 1; i <= 3; ++i)
         Text9[i]->setLocked(false);

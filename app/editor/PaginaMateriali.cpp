@@ -5,12 +5,12 @@
 #include "editor/RegoleMateriali.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/FiltroEventi.h"
 #include "shell/Numeri.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace calvex::app {
@@ -84,36 +84,6 @@ const RigaMateriale righeAcciaio[] = {
     {"Deformazione Ultima nell'Acciaio . . . . . . . . . . . . . . . . . . . .", "εud", true,
      "0,01", false},
     {"Resistenza di progetto a trazione dell'acciaio . . ", "fyd", false, "fyk/γs", true},
-};
-
-QString seNonZero(float v, const QString& pattern) {
-    return v == 0.0F ? QString() : Formato(v, pattern);
-}
-
-QString generaleSeNonZero(float v) {
-    return v == 0.0F ? QString() : TestoGenerale(v);
-}
-
-// Enter on a class list moves to the first box of its frame.
-class InvioLista : public QObject {
-public:
-    InvioLista(QObject* genitore, std::function<void()> azione)
-        : QObject(genitore), azione_(std::move(azione)) {}
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tasto = static_cast<QKeyEvent*>(evento)->key();
-            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-                azione_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    std::function<void()> azione_;
 };
 
 } // namespace
@@ -220,10 +190,17 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         MarcaModificata();
         ModCalvex::SelezionaTesto(Text3[1]);
     });
-    Combo1->installEventFilter(
-        new InvioLista(Combo1, [this] { ModCalvex::SelezionaTesto(Text2[1]); }));
-    Combo2->installEventFilter(
-        new InvioLista(Combo2, [this] { ModCalvex::SelezionaTesto(Text3[1]); }));
+    // Enter on a class list moves to the first box of its frame.
+    const auto invio = [](QComboBox* lista, CasellaTesto* box) {
+        new FiltroEventi(lista, [box](QEvent* e) {
+            if (!TastoInvio(e))
+                return false;
+            ModCalvex::SelezionaTesto(box);
+            return true;
+        });
+    };
+    invio(Combo1, Text2[1]);
+    invio(Combo2, Text3[1]);
 }
 
 void frmSezione::compilaTextMateriali() {
@@ -240,19 +217,19 @@ void frmSezione::compilaTextMateriali() {
     Combo1->setCurrentIndex(posizione);
     if (s != nullptr) {
         const QString due = QStringLiteral("0.00");
-        Text2[1]->setTesto(generaleSeNonZero(s->Rck()));
-        Text2[2]->setTesto(seNonZero(s->fck(), due));
-        Text2[3]->setTesto(generaleSeNonZero(s->gammaC()));
-        Text2[4]->setTesto(generaleSeNonZero(s->alfaCC()));
-        Text2[5]->setTesto(seNonZero(s->fcm(), due));
-        Text2[6]->setTesto(seNonZero(s->fctm(), due));
-        Text2[7]->setTesto(seNonZero(s->fctk05(), due));
-        Text2[8]->setTesto(seNonZero(s->fctk95(), due));
-        Text2[9]->setTesto(seNonZero(s->Ec(), due));
-        Text2[10]->setTesto(generaleSeNonZero(s->eps_c2()));
-        Text2[11]->setTesto(generaleSeNonZero(s->eps_cu()));
-        Text2[12]->setTesto(seNonZero(s->fcd(), due));
-        Text2[13]->setTesto(seNonZero(s->fctd(), due));
+        Text2[1]->setTesto(GeneraleSeNonZero(s->Rck()));
+        Text2[2]->setTesto(FormatoSeNonZero(s->fck(), due));
+        Text2[3]->setTesto(GeneraleSeNonZero(s->gammaC()));
+        Text2[4]->setTesto(GeneraleSeNonZero(s->alfaCC()));
+        Text2[5]->setTesto(FormatoSeNonZero(s->fcm(), due));
+        Text2[6]->setTesto(FormatoSeNonZero(s->fctm(), due));
+        Text2[7]->setTesto(FormatoSeNonZero(s->fctk05(), due));
+        Text2[8]->setTesto(FormatoSeNonZero(s->fctk95(), due));
+        Text2[9]->setTesto(FormatoSeNonZero(s->Ec(), due));
+        Text2[10]->setTesto(GeneraleSeNonZero(s->eps_c2()));
+        Text2[11]->setTesto(GeneraleSeNonZero(s->eps_cu()));
+        Text2[12]->setTesto(FormatoSeNonZero(s->fcd(), due));
+        Text2[13]->setTesto(FormatoSeNonZero(s->fctd(), due));
     }
     Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
     Label3[13]->setText(s != nullptr && materiali::fctmLogaritmica(s->Rck()) ? formulaLogaritmo
@@ -270,12 +247,12 @@ void frmSezione::compilaTextMateriali() {
     int posAcciaio = Combo2->findText(acciaio, Qt::MatchExactly | Qt::MatchCaseSensitive);
     Combo2->setCurrentIndex(posAcciaio < 0 ? 1 : posAcciaio);
     if (s != nullptr) {
-        Text3[1]->setTesto(generaleSeNonZero(s->fyk()));
-        Text3[2]->setTesto(generaleSeNonZero(s->gammaS()));
-        Text3[3]->setTesto(generaleSeNonZero(s->Es()));
-        Text3[4]->setTesto(seNonZero(s->eps_yd(), QStringLiteral("0.0000")));
-        Text3[5]->setTesto(generaleSeNonZero(s->eps_ud()));
-        Text3[6]->setTesto(seNonZero(s->fyd(), QStringLiteral("0.00")));
+        Text3[1]->setTesto(GeneraleSeNonZero(s->fyk()));
+        Text3[2]->setTesto(GeneraleSeNonZero(s->gammaS()));
+        Text3[3]->setTesto(GeneraleSeNonZero(s->Es()));
+        Text3[4]->setTesto(FormatoSeNonZero(s->eps_yd(), QStringLiteral("0.0000")));
+        Text3[5]->setTesto(GeneraleSeNonZero(s->eps_ud()));
+        Text3[6]->setTesto(FormatoSeNonZero(s->fyd(), QStringLiteral("0.00")));
     }
     for (int j = 1; j <= 6; ++j)
         Text3[j]->setLocked(false);

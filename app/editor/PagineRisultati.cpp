@@ -6,13 +6,13 @@
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
+#include "shell/FiltroEventi.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -30,23 +30,6 @@ QLabel* etichettaRisultato(QWidget* genitore = nullptr) {
 void grigia(CasellaTesto* box) {
     box->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
 }
-
-// A panel that opens the guide when clicked.
-class PannelloCliccabile : public QLabel {
-public:
-    PannelloCliccabile(std::function<void()> azione) : azione_(std::move(azione)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* evento) override {
-        if (evento->button() == Qt::LeftButton)
-            azione_();
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 } // namespace
 
@@ -213,9 +196,14 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     g->addWidget(Label6, 9, 0);
     g->addWidget(Label8, 10, 0);
 
-    auto* pannello = new PannelloCliccabile([this] {
+    auto* pannello = new QLabel;
+    pannello->setCursor(Qt::PointingHandCursor);
+    new FiltroEventi(pannello, [this](QEvent* e) {
+        if (!ClicSinistro(e))
+            return false;
         QString guida = ModCalvex::PercorsoGuida();
         mod_.ApriDocumento(guida);
+        return true;
     });
     pannello->setObjectName(QStringLiteral("Picture12"));
     pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(1500), Twip(1300)));

@@ -18,6 +18,15 @@ namespace {
 const QColor azzurroChiaro(128, 255, 255); // &H00FFFF80
 const QColor gialloChiaro(255, 255, 128);  // &H0080FFFF
 
+// The library's rules may fail on absurd data: such a value is left out, the
+// rest is shown.
+template <typename F> void seRiesce(F&& passo) {
+    try {
+        passo();
+    } catch (const ErroreCalcolo&) {
+    }
+}
+
 void sfondo(QLabel* l, const QColor& colore) {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, colore);
@@ -101,14 +110,7 @@ void frmSezione::RegistraSezione(bool& Procedi) {
     s->setk3(v(txtSLE[4]));
     s->setk4(v(txtSLE[5]));
 
-    // Displays derived from the section. The library's rules may fail on
-    // absurd data: such a value is left out, the rest is shown.
-    const auto prova = [](auto&& passo) {
-        try {
-            passo();
-        } catch (const ErroreCalcolo&) {
-        }
-    };
+    // Displays derived from the section.
     if (s->Med_z() != 0.0F) {
         SSTab2->setTabVisible(1, true);
         Text5[0]->ScriviBloccato(QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)"));
@@ -120,7 +122,7 @@ void frmSezione::RegistraSezione(bool& Procedi) {
         SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Mrd"));
     }
     Text8[2]->ScriviBloccato(TestoGenerale(s->Ved("Z")));
-    prova([&] {
+    seRiesce([&] {
         const float V = s->Vrd_cls("Z");
         const float E = s->Ved("Z");
         const QString due = QStringLiteral("0.00");
@@ -139,9 +141,9 @@ void frmSezione::RegistraSezione(bool& Procedi) {
         }
     });
     const QString sei = QStringLiteral("0.000000");
-    prova([&] { Text4[1]->ScriviBloccato(Formato(s->percMinAs(), sei)); });
-    prova([&] { Text4[2]->ScriviBloccato(Formato(s->percA1s(), sei)); });
-    prova([&] { Text4[3]->ScriviBloccato(Formato(s->percMaxAs(), sei)); });
+    seRiesce([&] { Text4[1]->ScriviBloccato(Formato(s->percMinAs(), sei)); });
+    seRiesce([&] { Text4[2]->ScriviBloccato(Formato(s->percA1s(), sei)); });
+    seRiesce([&] { Text4[3]->ScriviBloccato(Formato(s->percMaxAs(), sei)); });
     if (s->TipoSezione() == "Pilastro")
         Option2->setChecked(true);
     else
@@ -150,12 +152,6 @@ void frmSezione::RegistraSezione(bool& Procedi) {
 }
 
 void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
-    const auto prova = [](auto&& passo) {
-        try {
-            passo();
-        } catch (const ErroreCalcolo&) {
-        }
-    };
     const double b = FinestraT() ? dynamic_cast<const clsSezT&>(s).BaseInf() : s.Base();
     const double d = s.H_Utile();
     double Ac = static_cast<double>(s.Base()) * s.Altezza();
@@ -167,12 +163,13 @@ void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
     const auto quoziente = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
     Label14[1]->setText(Formato(quoziente(0.26 * s.fctm() * b * d, s.fyk()), due) + mmq);
     Label14[3]->setText(Formato(b * 0.0013 * d, due) + mmq);
-    prova([&] { Label14[5]->setText(Formato(s.AsMax(), due) + mmq); });
-    prova([&] { Label14[7]->setText(TestoGenerale(s.AstaffeMin()) + QStringLiteral(" mmq/m")); });
+    seRiesce([&] { Label14[5]->setText(Formato(s.AsMax(), due) + mmq); });
+    seRiesce(
+        [&] { Label14[7]->setText(TestoGenerale(s.AstaffeMin()) + QStringLiteral(" mmq/m")); });
     Label14[10]->setText(Formato(0.8 * d, due) + QStringLiteral(" mm"));
     Label14[12]->setText(Formato(quoziente(0.1 * (1000.0 * s.Ned_x()), s.fyd()), due) + mmq);
     Label14[14]->setText(Formato(0.003 * Ac, due) + mmq);
-    prova([&] { Label14[16]->setText(Formato(s.AsMax(), due) + mmq); });
+    seRiesce([&] { Label14[16]->setText(Formato(s.AsMax(), due) + mmq); });
     if (mod_.GestoreSezioni) {
         const auto& g = *mod_.GestoreSezioni;
         Label14[17]->setText(QStringLiteral("Passo staffe < 12 Fmin = ") +

@@ -94,6 +94,14 @@ QString Formato(double valore, const QString& pattern) {
     return QString::fromStdString(testo);
 }
 
+QString FormatoSeNonZero(double valore, const QString& pattern) {
+    return valore == 0.0 ? QString() : Formato(valore, pattern);
+}
+
+QString GeneraleSeNonZero(float valore) {
+    return valore == 0.0F ? QString() : TestoGenerale(valore);
+}
+
 QString FormatoTesto(const QString& testo, const QString& pattern) {
     return testo.rightJustified(pattern.size(), QLatin1Char(' '));
 }

@@ -15,6 +15,11 @@ namespace calvex::app {
 // asks for grouping). Halves go away from zero, on the value as a double.
 QString Formato(double valore, const QString& pattern);
 
+// As Formato and TestoGenerale, but an empty text for 0: how the editors
+// show a section's values.
+QString FormatoSeNonZero(double valore, const QString& pattern);
+QString GeneraleSeNonZero(float valore);
+
 // A pattern of n at-signs: the text right-aligned in n characters (a longer
 // text is left as it is).
 QString FormatoTesto(const QString& testo, const QString& pattern);

@@ -2,6 +2,7 @@
 
 #include "editor/frmSezione.h"
 #include "shell/Controlli.h"
+#include "shell/FiltroEventi.h"
 #include "shell/PaginaTitolo.h"
 #include "shell/PannelloPulsanti.h"
 
@@ -23,26 +24,6 @@ namespace {
 
 // Down: light yellow (&H0080FFFF); up: the button face.
 const QColor coloreGiu(255, 255, 128);
-
-// Opens the guide when the logo is clicked.
-class ClicLogo : public QObject {
-public:
-    ClicLogo(QObject* parent, std::function<void()> azione)
-        : QObject(parent), azione_(std::move(azione)) {}
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-            azione_();
-            return true;
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 } // namespace
 
@@ -96,7 +77,12 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     logo->resize(logo->pixmap().size());
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("Guida di Calvex"));
-    logo->installEventFilter(new ClicLogo(logo, [this] { apriGuida(); }));
+    new FiltroEventi(logo, [this](QEvent* e) {
+        if (!ClicSinistro(e))
+            return false;
+        apriGuida();
+        return true;
+    });
     pannello_->Imposta({check1_[1], check1_[2], check1_[0]}, logo);
 
     menuBar()->addAction(QStringLiteral("&Help"), this, [this] { apriGuida(); });
@@ -162,7 +148,10 @@ void frmMain::avvia(TipoSezioneEditor tipo) {
     if (finestra == nullptr) {
         auto* editore = new frmSezione(tipo, mod_);
         connect(editore, &frmSezione::Chiusura, this, &frmMain::editoreChiuso);
-        finestra = area_->addSubWindow(editore);
+        // Fixed single border: a close box, no minimise or maximise box.
+        finestra =
+            area_->addSubWindow(editore, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         connect(finestra, &QObject::destroyed, this,
                 [this, tipo] { editori_[static_cast<std::size_t>(tipo)] = nullptr; });

@@ -1,4 +1,4 @@
-#include "ServiziFinti.h"
+#include "ProgrammaDiProva.h"
 #include "editor/frmSezione.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
@@ -21,24 +21,7 @@ using namespace calvex::app;
 
 namespace {
 
-struct Programma {
-    ServiziFinti servizi;
-    ModCalvex mod{servizi};
-    std::unique_ptr<frmMain> finestra;
-    Programma() {
-        mod.Avvio();
-        finestra = std::make_unique<frmMain>(mod);
-        finestra->resize(1300, 900);
-        finestra->show();
-        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-        finestra->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
-    }
-    frmSezione& apri(int tipo) {
-        finestra->Check1(tipo)->click();
-        return *finestra->Editore(tipo);
-    }
-};
+using Programma = ProgrammaDiProva;
 
 // The example section made valid: dimensions given (T also web and flange).
 void dimensioni(frmSezione& e) {

@@ -1,4 +1,4 @@
-#include "ServiziFinti.h"
+#include "ProgrammaDiProva.h"
 #include "editor/frmSezione.h"
 #include "shell/Controlli.h"
 #include "shell/ModCalvex.h"
@@ -17,17 +17,7 @@ using namespace calvex::app;
 class TestFrmMain : public QObject {
     Q_OBJECT
 
-    struct Programma {
-        ServiziFinti servizi;
-        ModCalvex mod{servizi};
-        std::unique_ptr<frmMain> finestra;
-        Programma() {
-            mod.Avvio();
-            finestra = std::make_unique<frmMain>(mod);
-            finestra->resize(1200, 800);
-            finestra->show();
-        }
-    };
+    using Programma = ProgrammaDiProva;
 
 private slots:
     void startsWithManagerCaptionAndDate() {
