@@ -114,21 +114,20 @@ void frmSezione::controlladati(bool& Procedi, QString& msg) {
         guasto(Text1[22], 0, QStringLiteral("Specificare Tipo Sezione: 'Trave' o 'Pilastro'"));
         return;
     }
-    // Checks 29 and 30: materials.
-    for (int i = 1; i <= 13; ++i)
-        if (!numero(Text2[i])) {
-            guasto(Text2[i], 1,
-                   QStringLiteral("Inserire ") + Label2[i]->text() +
-                       QStringLiteral(" con Formato numerico corretto."));
-            return;
-        }
-    for (int j = 1; j <= 6; ++j)
-        if (!numero(Text3[j])) {
-            guasto(Text3[j], 1,
-                   QStringLiteral("Inserire ") + Label3[j]->text() +
-                       QStringLiteral(" con Formato numerico corretto."));
-            return;
-        }
+    // Checks 29 and 30: materials, quoting the caption of the faulty row.
+    const auto materiali = [&](const QMap<int, CasellaTesto*>& caselle,
+                               const QMap<int, QLabel*>& didascalie, int ultima) {
+        for (int i = 1; i <= ultima; ++i)
+            if (!numero(caselle[i])) {
+                guasto(caselle[i], 1,
+                       QStringLiteral("Inserire ") + didascalie[i]->text() +
+                           QStringLiteral(" con Formato numerico corretto."));
+                return false;
+            }
+        return true;
+    };
+    if (!materiali(Text2, Label2, 13) || !materiali(Text3, Label3, 6))
+        return;
     // Checks 31 to 33: stirrups, with their own box; the page is not switched.
     const char* staffe[] = {nullptr, "Inserire Diametro Staffe con formato numerico corretto",
                             "Inserire N°Braccia Staffe con formato numerico corretto",

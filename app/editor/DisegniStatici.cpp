@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace calvex::app {
 
 namespace {
@@ -22,10 +24,29 @@ void pennaSottile(QPainter& p, const QColor& colore = Qt::black) {
     p.setFont(f);
 }
 
-// Axes with the origin at (x0, y0).
-void assi(QPainter& p, double x0, double y0, double w, double h) {
+// A constitutive law on its axes: the law as points in fractions of the axes
+// (strain across, stress up), the strength on the stress axis and the two
+// strains under the points that end its two branches.
+QPixmap legge(int larghezza, int altezza, const QColor& colore, const std::vector<QPointF>& punti,
+              const QString& resistenza, const QString& deformazione1, double x1,
+              const QString& deformazione2, double x2) {
+    QPixmap pix = tela(larghezza, altezza);
+    QPainter p(&pix);
+    pennaSottile(p);
+    const double x0 = 10, y0 = altezza - 14, w = larghezza - 20, h = altezza - 26;
     p.drawLine(QPointF(x0, y0), QPointF(x0 + w, y0));
     p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - h));
+    QPainterPath curva;
+    curva.moveTo(x0, y0);
+    for (const QPointF& q : punti)
+        curva.lineTo(x0 + q.x() * w, y0 - q.y() * h);
+    p.setPen(QPen(colore, 2));
+    p.drawPath(curva);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x0 + 2, y0 - 0.8 * h - 3), resistenza);
+    p.drawText(QPointF(x0 + x1 * w - 10, y0 + 11), deformazione1);
+    p.drawText(QPointF(x0 + x2 * w - 16, y0 + 11), deformazione2);
+    return pix;
 }
 
 } // namespace
@@ -81,45 +102,21 @@ QPixmap DisegnoSezione(bool sezioneT, int larghezza, int altezza) {
 }
 
 QPixmap DisegnoModelloCalcestruzzo(int larghezza, int altezza) {
-    QPixmap pix = tela(larghezza, altezza);
-    QPainter p(&pix);
-    pennaSottile(p);
-    const double x0 = 10, y0 = altezza - 14, w = larghezza - 20, h = altezza - 26;
-    assi(p, x0, y0, w, h);
     // Parabola to eps_c2, then the rectangle to eps_cu.
-    QPainterPath curva;
-    curva.moveTo(x0, y0);
-    const double xc2 = x0 + 0.57 * w, xcu = x0 + w * 0.95, fcd = y0 - 0.8 * h;
+    std::vector<QPointF> punti;
     for (int i = 1; i <= 20; ++i) {
         const double u = i / 20.0;
-        curva.lineTo(x0 + u * (xc2 - x0), y0 - (2 * u - u * u) * (y0 - fcd));
+        punti.emplace_back(0.57 * u, 0.8 * (2 * u - u * u));
     }
-    curva.lineTo(xcu, fcd);
-    curva.lineTo(xcu, y0);
-    p.setPen(QPen(QColor(0, 128, 128), 2));
-    p.drawPath(curva);
-    p.setPen(Qt::black);
-    p.drawText(QPointF(x0 + 2, fcd - 3), QStringLiteral("fcd"));
-    p.drawText(QPointF(xc2 - 10, y0 + 11), QStringLiteral("εc2"));
-    p.drawText(QPointF(xcu - 16, y0 + 11), QStringLiteral("εcu"));
-    return pix;
+    punti.emplace_back(0.95, 0.8);
+    punti.emplace_back(0.95, 0.0);
+    return legge(larghezza, altezza, QColor(0, 128, 128), punti, QStringLiteral("fcd"),
+                 QStringLiteral("εc2"), 0.57, QStringLiteral("εcu"), 0.95);
 }
 
 QPixmap DisegnoModelloAcciaio(int larghezza, int altezza) {
-    QPixmap pix = tela(larghezza, altezza);
-    QPainter p(&pix);
-    pennaSottile(p);
-    const double x0 = 10, y0 = altezza - 14, w = larghezza - 20, h = altezza - 26;
-    assi(p, x0, y0, w, h);
-    const double xyd = x0 + 0.25 * w, xud = x0 + 0.95 * w, fyd = y0 - 0.8 * h;
-    p.setPen(QPen(QColor(0, 0, 200), 2));
-    p.drawLine(QPointF(x0, y0), QPointF(xyd, fyd));
-    p.drawLine(QPointF(xyd, fyd), QPointF(xud, fyd));
-    p.setPen(Qt::black);
-    p.drawText(QPointF(x0 + 2, fyd - 3), QStringLiteral("fyd"));
-    p.drawText(QPointF(xyd - 8, y0 + 11), QStringLiteral("εyd"));
-    p.drawText(QPointF(xud - 16, y0 + 11), QStringLiteral("εud"));
-    return pix;
+    return legge(larghezza, altezza, QColor(0, 0, 200), {{0.25, 0.8}, {0.95, 0.8}},
+                 QStringLiteral("fyd"), QStringLiteral("εyd"), 0.25, QStringLiteral("εud"), 0.95);
 }
 
 QPixmap DisegnoFormuleFessure(int larghezza, int altezza) {

@@ -77,7 +77,7 @@ private slots:
             QCOMPARE(focalizzato(), static_cast<QWidget*>(e.Combo1));
             QTest::keyClick(e.Combo1, Qt::Key_Return);
             QCOMPARE(focalizzato(), static_cast<QWidget*>(e.Text2[1]));
-            ModCalvex::SelezionaTesto(e.Text2[13 - 9]);
+            ModCalvex::SelezionaTesto(e.Text2[4]);
             QTest::keyClick(e.Text2[4], Qt::Key_Return);
             QCOMPARE(focalizzato(), static_cast<QWidget*>(e.Text2[4])); // Text2(5) is disabled
             e.SSTab1->setCurrentIndex(0);

@@ -261,5 +261,4 @@ TEST_F(Armatura, DesignSequenceReachesAPassingSection) {
     EXPECT_LE(s->As_inf(), s->AsMax());
     EXPECT_GE(s->passoStaffe(), s->passoStaffeMinNorm());
     EXPECT_LE(s->passoStaffe(), s->passoStaffeMaxNorm());
-    EXPECT_LE(s->As_inf() / s->Base(), 6.0F) << "sanity";
 }

@@ -365,12 +365,9 @@ TEST_F(DominioT, MomentsAboutTheGrossCentroid) {
     t.setMed_y(-1);
     t.CalcolaNMDominioSezT("Y", procedi, msg);
     const auto neg = dominioY(t);
-    // Centroid 217.1 from the top, 382.9 from the bottom. A whole section in
-    // uniform compression (last points) has its resultant at the centroid
-    // only when steel is symmetric about it; here the layers are at 40 and
-    // 560, so the moment of the steel alone about yG is fyd*As*(382.9 -
-    // 217.1)... checked through the first point (steel only, both yielded in
-    // tension): M = -fyd*As'(yG - c') + fyd*As(H - yG - c) with As = As'.
+    // Centroid 217.1 from the top, 382.9 from the bottom. The first point is
+    // steel only, both layers yielded in tension (As = As'), so its moment
+    // about the centroid is fyd*As*((H - yG - c) - (yG - c')).
     const double yG = (375.0 * 135000 + 75.0 * 150000) / 285000;
     const double atteso = 391.30 * 603.19 * ((600 - yG - 40) - (yG - 40)) / 1e6;
     EXPECT_NEAR(pos.M[1], atteso, 1e-3);
