@@ -47,6 +47,19 @@ void frmSezione::controlladati(bool& Procedi, QString& msg) {
         }
         return true;
     };
+    // A bar string whose groups do not all read as a positive whole count and
+    // diameter ("3f-16", "0f14", "3f"): the row's label names the layer, with
+    // the plane for the side layers as in the messages of their areas.
+    const auto stringaFerri = [&](int indice, const char* didascalia) {
+        CasellaTesto* box = Text1[indice];
+        if (!mod_.GestoreSezioni ||
+            mod_.GestoreSezioni->StringaFerriValida(box->Testo().toStdString()))
+            return true;
+        guasto(box, 0,
+               QStringLiteral("Stringa armatura non valida: ") + QString::fromUtf8(didascalia) +
+                   QStringLiteral(" (Es. 3f14+2f12)"));
+        return false;
+    };
     const auto soloNumero = [&](int indice, const char* testo) {
         if (numero(Text1[indice]))
             return true;
@@ -66,11 +79,13 @@ void frmSezione::controlladati(bool& Procedi, QString& msg) {
          !numeroEPositivo({25, "Inserire Spessore Ala Sezione con Formato numerico corretto.",
                            "Inserire Spessore Ala Sezione > 0.", false})))
         return;
-    // Checks 9 to 16: bar areas and cover.
+    // Checks 9 to 16: bar areas, each followed by its bar string, and cover.
     if (!numeroEPositivo({9, "Inserire Area Armatura superiore con Formato numerico corretto.",
                           "Inserire Area Armatura superiore >= 0.", true}) ||
+        !stringaFerri(8, "A's") ||
         !numeroEPositivo({11, "Inserire Area Armatura inferiore con Formato numerico corretto.",
                           "Inserire Area Armatura inferiore >= 0.", true}) ||
+        !stringaFerri(10, "As") ||
         !numeroEPositivo({12, "Inserire Copriferro con Formato numerico corretto.",
                           "Inserire Copriferro > 0.", false}))
         return;
@@ -105,9 +120,11 @@ void frmSezione::controlladati(bool& Procedi, QString& msg) {
         !numeroEPositivo(
             {19, "Inserire Area Armatura superiore (Piano y) con Formato numerico corretto.",
              "Inserire Area Armatura superiore (Piano y) >= 0.", true}) ||
+        !stringaFerri(18, "A's (Piano y)") ||
         !numeroEPositivo(
             {21, "Inserire Area Armatura inferiore (Piano y) con Formato numerico corretto.",
-             "Inserire Area Armatura inferiore (Piano y) >= 0.", true}))
+             "Inserire Area Armatura inferiore (Piano y) >= 0.", true}) ||
+        !stringaFerri(20, "As (Piano y)"))
         return;
     const QString tipo = Text1[22]->Testo().trimmed();
     if (tipo != QLatin1String("Trave") && tipo != QLatin1String("Pilastro")) {

@@ -101,6 +101,11 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     colonna->addLayout(basso);
 
     connect(Command3, &QPushButton::clicked, this, &frmSezione::AggiungiSezione);
+    // "Registra Dati e Verifica": the input check, then the data into the section.
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        bool Procedi = true;
+        RegistraSezione(Procedi);
+    });
     connect(Command9, &QPushButton::clicked, this, [this] {
         if (parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow"))
             parentWidget()->close();

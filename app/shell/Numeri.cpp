@@ -71,6 +71,10 @@ std::optional<double> leggiDouble(const QString& testo) {
         normale += QLatin1Char('e') + m.captured(4);
     bool ok = false;
     const double v = QLocale::c().toDouble(normale, &ok);
+    // A well-formed number that fails with the value 0 underflowed (hundreds of
+    // zero decimals, 1E-400): its value is 0, like that of any tiny decimal.
+    if (!ok && v == 0.0)
+        ok = true;
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

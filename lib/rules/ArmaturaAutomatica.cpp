@@ -147,7 +147,8 @@ void clsGenCalvex::aumentaFerri(int16_t PosFer, bool& Procedi, std::string& msg)
             nMaxFila = std::floor((static_cast<double>(sez->Base()) - 2.0 * sez->Copriferro_Inf()) /
                                   (2.0 * ricerca.d)) -
                        1.0;
-        if (ricerca.n > nMaxFila && ricerca.d >= sez->dFerriMassimo())
+        // A NaN width (Base or cover) counts as one that no row fits.
+        if (!(ricerca.n <= nMaxFila) && ricerca.d >= sez->dFerriMassimo())
             break;
         if (ricerca.A > Acur) {
             impostaStrato(*sez, PosFer, static_cast<float>(ricerca.A), ricerca.s);

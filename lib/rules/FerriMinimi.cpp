@@ -20,7 +20,8 @@ std::string clsGenCalvex::EstraiFerriMin(float AreaFerri, float Butile, int16_t 
     const double Amax = ultima.area;
     const std::string intestazione =
         "Area Ferri Necessaria=" + detail::generaleConSegno(AreaFerri) + " mmq\n\n";
-    if (Amax < AreaFerri) {
+    // Limits are compared so that a NaN fails them.
+    if (!(AreaFerri <= Amax)) {
         Procedi = false;
         msg = intestazione + "Il limite superiore imposto dal software è di " +
               detail::stringaFerri(ultima.n, ultima.d) + "\nCui corrisponde As =" + fisso(Amax, 2) +
@@ -30,7 +31,7 @@ std::string clsGenCalvex::EstraiFerriMin(float AreaFerri, float Butile, int16_t 
 
     for (const auto& riga : tabella) {
         const double nMax = std::floor((static_cast<double>(Butile) / 2.0) / riga.d);
-        if (riga.n < minNfer || riga.n > nMax || riga.d < minDfer || riga.d > maxDFer)
+        if (riga.n < minNfer || !(riga.n <= nMax) || riga.d < minDfer || riga.d > maxDFer)
             continue;
         if (riga.area >= AreaFerri) {
             Procedi = true;

@@ -10,8 +10,11 @@ namespace calvex::detail {
 
 namespace {
 
-// Walks the groups of a bar string; accumula(count, diameter) is called for
-// every group with both numbers not zero. Returns false on a reading error.
+// Walks the groups of a bar string, calling accumula(count, diameter) for
+// each. Returns false on a reading error: a count or diameter that is not a
+// number, lies beyond 16 bits, or is not a positive whole number of bars or
+// millimetres (a missing diameter reads as 0), so that no caller ever computes
+// with a negative or empty bar.
 template <typename Accumula> bool leggiGruppi(std::string_view strAs, Accumula accumula) {
     std::string testo;
     testo.reserve(strAs.size());
@@ -20,6 +23,12 @@ template <typename Accumula> bool leggiGruppi(std::string_view strAs, Accumula a
             continue;
         testo.push_back(c == 'F' ? 'f' : c);
     }
+    const auto gruppo = [&](std::optional<int16_t> numero, std::optional<int16_t> diametro) {
+        if (!numero || !diametro || *numero <= 0 || *diametro <= 0)
+            return false;
+        accumula(*numero, *diametro);
+        return true;
+    };
     std::string_view resto(testo);
     for (;;) {
         const auto p = resto.find('f');
@@ -27,24 +36,16 @@ template <typename Accumula> bool leggiGruppi(std::string_view strAs, Accumula a
         if (p == std::string_view::npos)
             return true;
         const auto numero = leggiIntero(resto.substr(0, p));
-        if (!numero)
-            return false;
         std::optional<int16_t> diametro = int16_t{0};
         if (q == std::string_view::npos) {
             if (p + 1 < resto.size())
                 diametro = leggiIntero(resto.substr(p + 1));
-            if (!diametro)
-                return false;
-            if (*numero != 0 && *diametro != 0)
-                accumula(*numero, *diametro);
-            return true;
+            return gruppo(numero, diametro);
         }
         if (q > p)
             diametro = leggiIntero(resto.substr(p + 1, q - p - 1));
-        if (!diametro)
+        if (!gruppo(numero, diametro))
             return false;
-        if (*numero != 0 && *diametro != 0)
-            accumula(*numero, *diametro);
         if (q + 1 >= resto.size())
             return true;
         resto = resto.substr(q + 1);
@@ -52,6 +53,10 @@ template <typename Accumula> bool leggiGruppi(std::string_view strAs, Accumula a
 }
 
 } // namespace
+
+bool stringaFerriValida(std::string_view strAs) {
+    return leggiGruppi(strAs, [](int16_t, int16_t) {});
+}
 
 int16_t FmaxStringa(std::string_view strAs) {
     int16_t risultato = 0;

@@ -8,6 +8,10 @@
 
 namespace calvex::detail {
 
+// True when every group reads as a positive whole count and diameter; a text
+// with no group at all (empty, "0") reads as no bars and is valid.
+bool stringaFerriValida(std::string_view strAs);
+
 // Largest and smallest diameter named; 0 if none or on a reading error.
 int16_t FmaxStringa(std::string_view strAs);
 int16_t FminStringa(std::string_view strAs);

@@ -111,8 +111,17 @@ std::optional<int16_t> leggiIntero(std::string_view testo) {
         return std::nullopt;
     double valore = 0.0;
     const auto esito = std::from_chars(normale.data(), normale.data() + normale.size(), valore);
-    if (esito.ec != std::errc() || !std::isfinite(valore))
+    if (esito.ec == std::errc::result_out_of_range) {
+        // Out of range with no whole part is an underflow: a decimal below the
+        // smallest double (hundreds of zero decimals), whose nearest whole
+        // number is 0. With a whole part it is an overflow.
+        const auto interi = normale.substr(0, normale.find('.'));
+        if (interi.find_first_not_of('0') != std::string::npos)
+            return std::nullopt;
+        valore = 0.0;
+    } else if (esito.ec != std::errc() || !std::isfinite(valore)) {
         return std::nullopt;
+    }
     if (negativo)
         valore = -valore;
     const double intero = std::nearbyint(valore);

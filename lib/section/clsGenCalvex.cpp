@@ -143,6 +143,10 @@ float clsGenCalvex::EstraiAs(const std::string& strAs) const {
     return detail::R4(detail::AsStringa(strAs));
 }
 
+bool clsGenCalvex::StringaFerriValida(const std::string& strAs) const {
+    return detail::stringaFerriValida(strAs);
+}
+
 void clsGenCalvex::mostraErrore(const std::string& testo, const std::string& titolo) const {
     if (notifiche_.messaggioCritico)
         notifiche_.messaggioCritico(testo, titolo);

@@ -60,6 +60,9 @@ public:
     float EstraiFmin(const std::string& strAs) const;
     float EstraiFmax(const std::string& strAs) const;
     float EstraiAs(const std::string& strAs) const;
+    // False when a group of the string is unreadable (the three readers then
+    // give 0): a count or diameter that is not a positive whole number.
+    bool StringaFerriValida(const std::string& strAs) const;
 
     // Smallest bar set of the bar table reaching AreaFerri within Butile.
     std::string EstraiFerriMin(float AreaFerri, float Butile, int16_t minNfer, int16_t minDfer,

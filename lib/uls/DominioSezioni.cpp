@@ -45,6 +45,9 @@ void clsSezRett::CalcolaNMDominioSezRett(const std::string& Direz, bool& Procedi
 void clsSezT::CalcolaNMDominioSezT(const std::string& Direz, bool& Procedi, std::string& msg) {
     Procedi = true;
     const bool direzioneY = Direz == "Y";
+    // Reset first, so that a failed set-up leaves no points or results of an
+    // earlier computation behind.
+    azzeraDominio(direzioneY);
     ImpostazioneDominio imp;
     int16_t bordo = 0;
     try {
@@ -66,7 +69,6 @@ void clsSezT::CalcolaNMDominioSezT(const std::string& Direz, bool& Procedi, std:
             yf = Base() / 2.0F;
             yw = Base() / 2.0F;
         }
-        azzeraDominio(direzioneY);
         const float yG =
             R4(detail::dividi(static_cast<double>(yw) * Aw + static_cast<double>(yf) * Af,
                               static_cast<double>(Aw) + Af));

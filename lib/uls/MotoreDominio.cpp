@@ -166,6 +166,8 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
              {H, imp.As, imp.c, imp.Asp, imp.cp, imp.centro, imp.centroLontano, mat.fcd, mat.fyd,
               mat.Es, mat.eps_yd, mat.eps_ud, mat.eps_cu, dN, dX, d})
             richiediFinito(v);
+        if (!std::isfinite(Ned_x()))
+            throw ErroreCalcolo(CodiceErrore::ValoreNonValido, "Sforzo assiale Nx non finito");
 
         const float xl[8] = {
             R4(dividi(static_cast<double>(mat.eps_ud) * imp.cp -

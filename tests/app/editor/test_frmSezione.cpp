@@ -280,6 +280,22 @@ private slots:
              "Text1:21", 0);
         riga("27", 1, "Text1:21", "-1", "", "Inserire Area Armatura inferiore (Piano y) >= 0.",
              "Text1:21", 0);
+        // Each bar string right after the checks of its area, with the row's label.
+        riga("A's string", 1, "Text1:8", "3f-16", "",
+             "Stringa armatura non valida: A's (Es. 3f14+2f12)", "Text1:8", 0);
+        riga("A's area before its string", 1, "Text1:9", "-1", "Text1:8=3f-16",
+             "Inserire Area Armatura superiore >= 0.", "Text1:9", 0);
+        riga("As string before the area of My", 2, "Text1:10", "0f14", "Text1:14=10",
+             "Stringa armatura non valida: As (Es. 3f14+2f12)", "Text1:10", 0);
+        riga("As string before the cover", 1, "Text1:10", "-2f14", "Text1:12=x",
+             "Stringa armatura non valida: As (Es. 3f14+2f12)", "Text1:10", 0);
+        riga("A's (Piano y) string", 1, "Text1:18", "3f", "",
+             "Stringa armatura non valida: A's (Piano y) (Es. 3f14+2f12)", "Text1:18", 0);
+        riga("As (Piano y) string", 2, "Text1:20", "2f14+1f-12", "",
+             "Stringa armatura non valida: As (Piano y) (Es. 3f14+2f12)", "Text1:20", 0);
+        riga("As (Piano y) area before its string", 1, "Text1:21", "a", "Text1:20=3f0",
+             "Inserire Area Armatura inferiore (Piano y) con Formato numerico corretto.",
+             "Text1:21", 0);
         riga("28", 1, "Text1:22", "trave", "", "Specificare Tipo Sezione: 'Trave' o 'Pilastro'",
              "Text1:22", 0);
         riga("28 blank", 2, "Text1:22", "", "", "Specificare Tipo Sezione: 'Trave' o 'Pilastro'",
@@ -354,6 +370,41 @@ private slots:
         QCOMPARE(e.SSTab1->currentIndex(), pagina);
         QCOMPARE(focalizzato(), static_cast<QWidget*>(box(fuoco)));
         QVERIFY(p.servizi.messaggi.empty());
+    }
+
+    void badBarStringIsNotRegistered() {
+        const struct {
+            int tipo, casella;
+            const char* digitato;
+            const char* messaggio;
+        } casi[] = {
+            {1, 10, "3f-16", "Stringa armatura non valida: As (Es. 3f14+2f12)"},
+            {2, 18, "2f14+0f12", "Stringa armatura non valida: A's (Piano y) (Es. 3f14+2f12)"},
+        };
+        for (const auto& c : casi) {
+            Programma p;
+            frmSezione& e = p.apri(c.tipo);
+            dimensioni(e);
+            QTest::keyClicks(e.Text1[c.casella], QString::fromUtf8(c.digitato));
+            QCOMPARE(e.Text1[c.casella + 1]->Testo(), QStringLiteral("0")); // no area
+            e.SSTab1->setCurrentIndex(3);
+            QTest::mouseClick(e.Command8, Qt::LeftButton);
+            QCOMPARE(p.servizi.messaggi.size(), size_t{1});
+            QCOMPARE(p.servizi.messaggi[0].testo, QString::fromUtf8(c.messaggio));
+            QCOMPARE(p.servizi.messaggi[0].titolo,
+                     QStringLiteral("Controllo Dati Sezione e Materiali"));
+            QCOMPARE(p.servizi.messaggi[0].icona, IconaMessaggio::Critica);
+            QCOMPARE(e.SSTab1->currentIndex(), 0);
+            CasellaTesto* box = e.Text1[c.casella];
+            QCOMPARE(focalizzato(), static_cast<QWidget*>(box));
+            QVERIFY(!box->text().isEmpty());
+            QCOMPARE(box->selectedText(), box->text());
+            // Nothing was written into the section.
+            clsSezBase* s = e.Sezione();
+            QCOMPARE(s->Base(), 0.0F);
+            QCOMPARE(s->stringaAs_inf(), std::string());
+            QCOMPARE(s->stringaAs_supY(), std::string());
+        }
     }
 
     void stirrupChecksShowTheirOwnBox() {

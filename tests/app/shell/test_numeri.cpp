@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("sign only") << "-" << false << 0.0F;
         QTest::newRow("beyond float") << "1E50" << false << 0.0F;
         QTest::newRow("long") << QString(10000, QLatin1Char('9')) << false << 0.0F;
+        // Below the smallest double: 0, like any tiny decimal.
+        QTest::newRow("underflow")
+            << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << true
+            << 0.0F;
+        QTest::newRow("underflow exponent") << "-1E-400" << true << 0.0F;
     }
     void lettura() {
         QFETCH(QString, testo);
@@ -118,6 +123,8 @@ private slots:
         QTest::newRow("max") << "32767" << 32767;
         QTest::newRow("beyond") << "32768" << -99999;
         QTest::newRow("text") << "x" << -99999;
+        QTest::newRow("underflow")
+            << QStringLiteral("0,") + QString(330, QLatin1Char('0')) + QStringLiteral("1") << 0;
     }
     void interi() {
         QFETCH(QString, testo);

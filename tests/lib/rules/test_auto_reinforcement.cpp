@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace calvex;
@@ -142,6 +143,26 @@ TEST_F(Armatura, GrowingBeyondTheLargestDiameterFails) {
     EXPECT_EQ(s->stringaAs_inf(), "5f12");
     ASSERT_EQ(messaggi.size(), 1U);
     EXPECT_EQ(messaggi[0].titolo, "Armatura Minima Trave 1");
+}
+
+TEST_F(Armatura, NaNWidthFitsNoRowOfTheLargestDiameter) {
+    // From 5f12 with 12 ... 14 mm the next row is 4f14: it fits a 1000 wide
+    // beam; with a NaN base or cover the row test must fail, not pass.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float base, copriferro;
+        bool accettato;
+    } casi[] = {{1000, 40, true}, {nan, 40, false}, {1000, nan, false}};
+    for (const auto& c : casi) {
+        s->setBase(c.base);
+        s->setCopriferro_Inf(c.copriferro);
+        s->setdFerriMassimo(14);
+        s->setAs_inf(565);
+        s->setstringaAs_inf("5f12");
+        g.aumentaFerri(1, procedi, msg);
+        EXPECT_EQ(procedi, c.accettato) << c.base << " " << c.copriferro;
+        EXPECT_EQ(s->stringaAs_inf(), c.accettato ? "4f14" : "5f12");
+    }
 }
 
 TEST_F(Armatura, HugeRequiredAreaEndsAtTheTableEnd) {

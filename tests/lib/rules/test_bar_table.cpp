@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace calvex;
 
 // The bar table is seen through EstraiFerriMin, which returns the first row of
@@ -121,4 +123,25 @@ TEST(BarTable, PathologicalArgumentsEndQuickly) {
             EXPECT_EQ(e.Codice(), CodiceErrore::Overflow);
         }
     }
+}
+
+TEST(BarTable, NaNLimitsFail) {
+    clsGenCalvex g;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    bool procedi = true;
+    std::string msg;
+    // A NaN width fits no row of the table; the free pass then meets the
+    // invalid width and the call fails.
+    try {
+        const auto s = g.EstraiFerriMin(500, nan, 2, 12, 16, procedi, msg);
+        ADD_FAILURE() << "no error: " << s;
+    } catch (const ErroreCalcolo& e) {
+        EXPECT_EQ(e.Codice(), CodiceErrore::ValoreNonValido);
+    }
+    // A NaN area is beyond the table.
+    procedi = true;
+    EXPECT_EQ(g.EstraiFerriMin(nan, 260, 2, 12, 16, procedi, msg), "");
+    EXPECT_FALSE(procedi);
+    EXPECT_NE(msg.find("Il limite superiore imposto dal software è di 100f30"), std::string::npos)
+        << msg;
 }

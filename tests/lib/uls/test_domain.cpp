@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 
 using namespace calvex;
@@ -106,13 +109,15 @@ TEST_F(DominioRett, AxialForceOnAStoredPointGivesItsMoment) {
 TEST_F(DominioRett, NonPositiveStepsCountAsOneMillimetre) {
     calcola();
     const auto uno = dominioY(s);
-    for (const float passo : {0.0F, -5.0F}) {
+    for (const float passo : {0.0F, -5.0F, std::numeric_limits<float>::quiet_NaN()}) {
         s.setDeltaN(passo);
         s.setDeltaX(passo);
         calcola();
-        EXPECT_EQ(dominioY(s).N, uno.N);
-        EXPECT_EQ(dominioY(s).M, uno.M);
-        EXPECT_EQ(s.DeltaN(), passo) << "the property keeps its value";
+        EXPECT_TRUE(procedi) << passo;
+        EXPECT_EQ(dominioY(s).N, uno.N) << passo;
+        EXPECT_EQ(dominioY(s).M, uno.M) << passo;
+        EXPECT_EQ(std::bit_cast<uint32_t>(s.DeltaN()), std::bit_cast<uint32_t>(passo))
+            << "the property keeps its value";
     }
 }
 
@@ -241,15 +246,26 @@ TEST_F(DominioRett, NonFiniteDataEndTheComputation) {
         [&](clsSezRett& x) { x.setDeltaX(inf); },
         [&](clsSezRett& x) { x.setAltezza(3e38F); },
         [&](clsSezRett& x) { x.seteps_ud(x.eps_yd()); },
+        [&](clsSezRett& x) { x.setNed_x(nan); },
+        [&](clsSezRett& x) { x.setNed_x(inf); },
+        [&](clsSezRett& x) { x.setNed_x(-inf); },
     };
     for (const auto& guasto : guasti) {
         SetUp();
+        s.setNed_x(0);
+        calcola();
+        ASSERT_TRUE(procedi);
         guasto(s);
         calcola();
         EXPECT_FALSE(procedi) << msg;
         EXPECT_EQ(msg.rfind(prefisso, 0), 0U) << msg;
         EXPECT_EQ(s.MrdY(), 0.0F);
+        EXPECT_EQ(dominioY(s).N, std::vector<float>{0.0F}) << msg;
     }
+    SetUp();
+    s.setNed_x(nan);
+    calcola();
+    EXPECT_EQ(msg, std::string(prefisso) + "Sforzo assiale Nx non finito");
 }
 
 TEST_F(DominioRett, FinerStepsConverge) {
@@ -372,6 +388,54 @@ TEST_F(DominioT, MomentsAboutTheGrossCentroid) {
     const double atteso = 391.30 * 603.19 * ((600 - yG - 40) - (yG - 40)) / 1e6;
     EXPECT_NEAR(pos.M[1], atteso, 1e-3);
     EXPECT_NEAR(neg.M[1], -atteso, 1e-3) << "from the bottom the axis is 382.9 deep";
+}
+
+TEST_F(DominioT, FailedSetUpResetsTheDirection) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* nome;
+        std::string direz;
+        std::function<void(clsSezT&)> guasto;
+    } casi[] = {
+        {"flange area overflows", "Y",
+         [](clsSezT& x) {
+             x.setBase(3e38F);
+             x.setSpessoreT(3e38F);
+         }},
+        {"web area NaN", "Y", [&](clsSezT& x) { x.setBaseInf(nan); }},
+        {"flange NaN, Z", "Z", [&](clsSezT& x) { x.setSpessoreT(nan); }},
+    };
+    for (const auto& c : casi) {
+        SetUp();
+        t.setNed_x(0);
+        t.CalcolaNMDominioSezT("Y", procedi, msg);
+        t.CalcolaNMDominioSezT("Z", procedi, msg);
+        ASSERT_TRUE(procedi);
+        ASSERT_GT(t.MrdY(), 0.0F);
+        c.guasto(t);
+        t.CalcolaNMDominioSezT(c.direz, procedi, msg);
+        EXPECT_FALSE(procedi) << c.nome;
+        EXPECT_EQ(msg.rfind(prefisso, 0), 0U) << c.nome;
+        const bool y = c.direz == "Y";
+        const auto dom = y ? dominioY(t) : dominioZ(t);
+        EXPECT_EQ(dom.N, std::vector<float>{0.0F}) << c.nome;
+        EXPECT_EQ(dom.M, std::vector<float>{0.0F}) << c.nome;
+        EXPECT_EQ(y ? t.MrdY() : t.MrdZ(), 0.0F) << c.nome;
+        EXPECT_EQ(y ? t.xnY() : t.xnZ(), 0.0F) << c.nome;
+        EXPECT_EQ(y ? t.SigmaInfY() : t.SigmaInfZ(), 0.0F) << c.nome;
+        EXPECT_EQ(y ? t.SigmaSupY() : t.SigmaSupZ(), 0.0F) << c.nome;
+    }
+    // A direction never computed: its copy after a failed set-up is the
+    // single element 0, not a subscript error.
+    clsSezT nuova;
+    esempi::sezioneRiferimento(nuova);
+    nuova.setBaseInf(300);
+    nuova.setSpessoreT(nan);
+    nuova.CalcolaNMDominioSezT("Z", procedi, msg);
+    EXPECT_FALSE(procedi);
+    std::vector<float> m;
+    EXPECT_NO_THROW(nuova.Nz_Dominio(m));
+    EXPECT_EQ(m, std::vector<float>{0.0F});
 }
 
 TEST_F(DominioT, SetUpFailureIsCaught) {
