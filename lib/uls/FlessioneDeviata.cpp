@@ -20,6 +20,8 @@ constexpr const char* prefissoMrdDeviata =
     "Errore nel calcolo del Momento Resistente a flessione deviata";
 constexpr const char* prefissoDominioMyMz = "Errore nel calcolo del Dominio My-Mz";
 
+constexpr const char* datiNonFiniti = "Dati della sezione, dei materiali o delle azioni non finiti";
+
 [[noreturn]] void datiNonValidi(const std::string& descrizione) {
     throw ErroreCalcolo(CodiceErrore::ValoreNonValido, descrizione);
 }
@@ -32,9 +34,9 @@ detail::SezioneDeviata modello(const clsSezBase& s,
                                const std::vector<detail::VerticeSezione>& contorno, double bw) {
     for (const float v : {s.Base(), s.Altezza(), s.Copriferro_Inf(), s.Copriferro_Sup(), s.As_inf(),
                           s.As_sup(), s.As_infY(), s.As_supY(), s.fcd(), s.eps_c2(), s.eps_cu(),
-                          s.fyd(), s.Es(), s.eps_ud(), s.Ned_x(), s.Med_y(), s.Med_z()})
+                          s.fyd(), s.Es(), s.eps_ud(), s.Ned_x()})
         if (!std::isfinite(v))
-            datiNonValidi("Dati della sezione, dei materiali o delle azioni non finiti");
+            datiNonValidi(datiNonFiniti);
     for (const auto& p : contorno)
         if (!std::isfinite(p.u) || !std::isfinite(p.v))
             datiNonValidi("Dati della sezione non finiti");
@@ -60,8 +62,7 @@ detail::SezioneDeviata modello(const clsSezBase& s,
                         barre);
     detail::disponiFila(s.As_infY(), s.stringaAs_infY(), {destra, cs}, {destra, H - ci}, false,
                         barre);
-    return {
-        contorno, std::move(barre), {s.fcd(), s.eps_c2(), s.eps_cu(), s.fyd(), s.Es(), s.eps_ud()}};
+    return {contorno, barre, {s.fcd(), s.eps_c2(), s.eps_cu(), s.fyd(), s.Es(), s.eps_ud()}};
 }
 
 // Ned in N, within the section's axial range.
@@ -112,6 +113,8 @@ void clsSezBase::CalcolaMrdDeviata(bool& Procedi, std::string& msg) {
         const detail::SezioneDeviata sezione = modello(*this, contorno, larghezzaAnima());
         const double Ned = NedNelCampo(sezione, Ned_x());
         const double My = Med_y(), Mz = Med_z();
+        if (!std::isfinite(My) || !std::isfinite(Mz))
+            datiNonValidi(datiNonFiniti);
         const bool nullo = My == 0.0 && Mz == 0.0;
         const double beta = nullo ? 0.0 : std::atan2(Mz, My);
         const detail::PuntoMyMz r = curvaANed(sezione, Ned, beta).resistenza(beta);

@@ -65,7 +65,8 @@ void cercaRadice(double xa, double fa, double xb, double fb, int massimo, double
 } // namespace
 
 SezioneDeviata::SezioneDeviata(const std::vector<VerticeSezione>& contorno,
-                               std::vector<BarraSezione> barre, const MaterialiDeviata& materiali)
+                               const std::vector<BarraSezione>& barre,
+                               const MaterialiDeviata& materiali)
     : m_(materiali) {
     // Area and centroid of the outline (shoelace).
     double area2 = 0.0, su = 0.0, sv = 0.0;

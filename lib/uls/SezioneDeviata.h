@@ -34,8 +34,8 @@ struct PuntoMyMz {
 class SezioneDeviata {
 public:
     // Throws ErroreCalcolo when the outline has no area.
-    SezioneDeviata(const std::vector<VerticeSezione>& contorno, std::vector<BarraSezione> barre,
-                   const MaterialiDeviata& materiali);
+    SezioneDeviata(const std::vector<VerticeSezione>& contorno,
+                   const std::vector<BarraSezione>& barre, const MaterialiDeviata& materiali);
 
     // Axial range: every bar and fibre at -eps_ud, and at eps_cu.
     double Nmin() const { return Nmin_; }

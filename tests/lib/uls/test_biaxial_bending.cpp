@@ -194,6 +194,7 @@ TEST_F(FlessioneDeviata, Failures) {
         const char* nome;
         void (*guasta)(clsSezBase&);
         const char* descrizione; // start of the text after the first line
+        bool ancheCurva = true;  // the curve fails too
     };
     const Caso casi[] = {
         {"Ned beyond the compression end", [](clsSezBase& x) { x.setNed_x(5000); },
@@ -203,7 +204,7 @@ TEST_F(FlessioneDeviata, Failures) {
         {"NaN strength", [](clsSezBase& x) { x.setfcd(NAN); },
          "Dati della sezione, dei materiali o delle azioni non finiti"},
         {"NaN moment", [](clsSezBase& x) { x.setMed_z(NAN); },
-         "Dati della sezione, dei materiali o delle azioni non finiti"},
+         "Dati della sezione, dei materiali o delle azioni non finiti", false},
         {"no parabola", [](clsSezBase& x) { x.seteps_c2(0); },
          "fcd, eps_c2, eps_cu, fyd, Es ed eps_ud devono essere maggiori di zero"},
         {"covers through the section", [](clsSezBase& x) { x.setCopriferro_Sup(370); },
@@ -244,7 +245,9 @@ TEST_F(FlessioneDeviata, Failures) {
         EXPECT_EQ(x.MrdDeviata(), 0.0F) << c.nome << ": the results are cleared";
         EXPECT_EQ(x.UtilizzoDeviata(), 0.0F) << c.nome;
         const Curva k = curva(x, 36);
-        EXPECT_FALSE(k.esito.procedi) << c.nome;
+        EXPECT_EQ(k.esito.procedi, !c.ancheCurva) << c.nome;
+        if (!c.ancheCurva)
+            continue;
         EXPECT_EQ(k.esito.msg.rfind(prefissoCurva, 0), 0U) << c.nome;
         EXPECT_EQ(k.My, std::vector<float>{0.0F}) << c.nome;
         EXPECT_EQ(k.Mz, std::vector<float>{0.0F}) << c.nome;
