@@ -171,6 +171,21 @@ public:
     CALVEX_R4(xnZ)
 
 public:
+    // Exact biaxial bending at N = Ned_x, every bar at its place: the
+    // resisting moment parallel to (Med_y, Med_z), its components and
+    // magnitude (kNm) and the utilisation |Med| / |Mrd| (0 for zero moments).
+    void CalcolaMrdDeviata(bool& Procedi, std::string& msg);
+    float MrdDeviataY() const { return m_MrdDeviataY; }
+    float MrdDeviataZ() const { return m_MrdDeviataZ; }
+    float MrdDeviata() const { return m_MrdDeviata; }
+    float UtilizzoDeviata() const { return m_UtilizzoDeviata; }
+    // The My-Mz resistance curve at N = Ned_x: nPunti points, the k-th along
+    // the moment direction (k - 1) * 360 / nPunti degrees from +My towards
+    // +Mz; element 0 unused, kNm. On failure both arrays hold one element 0.
+    void DominioMyMz(int16_t nPunti, std::vector<float>& My, std::vector<float>& Mz, bool& Procedi,
+                     std::string& msg) const;
+
+public:
     // Serviceability crack width (bottom layer in tension, n = 15).
     void CalcolaWkFessure(bool& Procedi, std::string& msg_err);
 
@@ -200,6 +215,12 @@ protected:
         double AcBielle;          // Vrcd, area for the mean axial stress
     };
     virtual GeometriaTaglio geometriaTaglio(bool verticale) const = 0;
+    // Outline of the gross concrete section: u from the left edge, v depth
+    // from the top edge (mm). Fails when the shape's dimensions give none.
+    struct VerticeContorno {
+        double u, v;
+    };
+    virtual std::vector<VerticeContorno> contornoLordo() const = 0;
 
     // Stored domain of one direction; absent until its first computation.
     struct Dominio {
@@ -232,6 +253,10 @@ private:
     int16_t m_fStaffe = 0;
     Dominio m_dominioY;
     Dominio m_dominioZ;
+    float m_MrdDeviataY = 0.0F;
+    float m_MrdDeviataZ = 0.0F;
+    float m_MrdDeviata = 0.0F;
+    float m_UtilizzoDeviata = 0.0F;
 };
 
 #undef CALVEX_R4

@@ -27,4 +27,9 @@ clsSezBase::GeometriaTaglio clsSezRett::geometriaTaglio(bool verticale) const {
     return {Altezza(), d, d, Altezza(), d, Ac};
 }
 
+std::vector<clsSezBase::VerticeContorno> clsSezRett::contornoLordo() const {
+    const double B = Base(), H = Altezza();
+    return {{0.0, 0.0}, {B, 0.0}, {B, H}, {0.0, H}};
+}
+
 } // namespace calvex

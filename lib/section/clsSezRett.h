@@ -19,6 +19,7 @@ protected:
     float latoDellaFila(int16_t PosFer) const override;
     int16_t ferriInMenoPerFila() const override { return 1; }
     GeometriaTaglio geometriaTaglio(bool verticale) const override;
+    std::vector<VerticeContorno> contornoLordo() const override;
 };
 
 } // namespace calvex

@@ -51,4 +51,15 @@ clsSezBase::GeometriaTaglio clsSezT::geometriaTaglio(bool verticale) const {
     return {SpessoreT(), d, d, Altezza(), dBielle, Ac};
 }
 
+std::vector<clsSezBase::VerticeContorno> clsSezT::contornoLordo() const {
+    const double B = Base(), H = Altezza(), t = SpessoreT();
+    if (!(t > 0.0 && t <= H))
+        throw ErroreCalcolo(CodiceErrore::ValoreNonValido,
+                            "Spessore dell'ala non compreso tra 0 e l'altezza della sezione");
+    // Flange across the top, web centred under it.
+    const double sinistra = (B - BaseInf()) / 2.0, destra = (B + BaseInf()) / 2.0;
+    return {{0.0, 0.0},  {B, 0.0},      {B, t},        {destra, t},
+            {destra, H}, {sinistra, H}, {sinistra, t}, {0.0, t}};
+}
+
 } // namespace calvex

@@ -28,6 +28,7 @@ protected:
     float latoDellaFila(int16_t PosFer) const override;
     int16_t ferriInMenoPerFila() const override { return 0; }
     GeometriaTaglio geometriaTaglio(bool verticale) const override;
+    std::vector<VerticeContorno> contornoLordo() const override;
 
 private:
     float m_BaseInf = 0.0F;

@@ -43,3 +43,35 @@ template <typename F> CodiceErrore codiceDi(F&& chiamata) {
 }
 
 } // namespace calvex::esempi
+
+namespace calvex::esempi {
+
+// A column B x H, covers c to the bar axes, the bars of the four sides as bar
+// strings with each layer's area read from its string, and the ULS values of
+// C25/30 and B450C (eps_c2 0.002, eps_cu 0.0035, eps_ud 0.01).
+inline void colonna(clsGenCalvex& g, clsSezBase& s, float B, float H, float c, const char* sup,
+                    const char* inf, const char* sinistra, const char* destra) {
+    s.setBase(B);
+    s.setAltezza(H);
+    s.setCopriferro_Inf(c);
+    s.setCopriferro_Sup(c);
+    s.setstringaAs_sup(sup);
+    s.setstringaAs_inf(inf);
+    s.setstringaAs_supY(sinistra);
+    s.setstringaAs_infY(destra);
+    s.setAs_sup(g.EstraiAs(sup));
+    s.setAs_inf(g.EstraiAs(inf));
+    s.setAs_supY(g.EstraiAs(sinistra));
+    s.setAs_infY(g.EstraiAs(destra));
+    s.setfcd(14.11F);
+    s.setfyd(391.30F);
+    s.setEs(210000.0F);
+    s.seteps_yd(391.30F / 210000.0F);
+    s.seteps_ud(0.01F);
+    s.seteps_c2(0.002F);
+    s.seteps_cu(0.0035F);
+    s.setDeltaN(1.0F);
+    s.setDeltaX(1.0F);
+}
+
+} // namespace calvex::esempi
