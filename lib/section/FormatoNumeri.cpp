@@ -42,7 +42,8 @@ std::string fisso(double v, int decimali) {
     const std::string frazione = cifre.substr(cifre.size() - decimali);
     std::string testo = intera;
     if (decimali > 0)
-        testo += "," + frazione;
+        testo.push_back(',');
+        testo += frazione;
     const bool tuttoZero = cifre.find_first_not_of('0') == std::string::npos;
     if (v < 0 && !tuttoZero)
         testo.insert(testo.begin(), '-');
