@@ -41,9 +41,10 @@ std::string fisso(double v, int decimali) {
     std::string intera = cifre.substr(0, cifre.size() - decimali);
     const std::string frazione = cifre.substr(cifre.size() - decimali);
     std::string testo = intera;
-    if (decimali > 0)
+    if (decimali > 0) {
         testo.push_back(',');
         testo += frazione;
+    }
     const bool tuttoZero = cifre.find_first_not_of('0') == std::string::npos;
     if (v < 0 && !tuttoZero)
         testo.insert(testo.begin(), '-');
@@ -67,14 +68,23 @@ std::string generaleConSegno(float v) {
     return testo;
 }
 
+namespace {
+// A leading space before a text that is not negative.
+std::string conSegno(bool negativo, std::string testo) {
+    if (!negativo)
+        testo.insert(testo.begin(), ' ');
+    return testo;
+}
+} // namespace
+
 std::string interoConSegno(long long v) {
-    return (v >= 0 ? " " : "") + std::to_string(v);
+    return conSegno(v < 0, std::to_string(v));
 }
 
 std::string interoConSegno(double interoGiaArrotondato) {
     if (std::isfinite(interoGiaArrotondato) && std::fabs(interoGiaArrotondato) < 9e18)
         return interoConSegno(static_cast<long long>(interoGiaArrotondato));
-    return (interoGiaArrotondato >= 0 ? " " : "") + fisso(interoGiaArrotondato, 0);
+    return conSegno(!(interoGiaArrotondato >= 0), fisso(interoGiaArrotondato, 0));
 }
 
 std::string dieciCifre(double v) {
