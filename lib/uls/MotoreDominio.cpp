@@ -19,7 +19,7 @@ using detail::R4;
 namespace {
 
 // Caps on the work of one computation: far beyond any real section (a 500 mm
-// section swept at 0.1 mm takes about 7 000 points and 6 000 strips).
+// section swept at 0.1 mm takes about 12 000 points and 5 000 strips).
 constexpr std::size_t massimoPunti = 4'000'000;
 constexpr std::size_t massimoStrisce = 4'000'000;
 
@@ -32,20 +32,23 @@ constexpr std::size_t massimoStrisce = 4'000'000;
 // are the same for every point (4-byte additions), so they are laid out once,
 // with running sums of w, w*y, w*y^2 and w*y^3 (w the strip width): the stress
 // of the parabola-rectangle law is a polynomial in y, and so the integral over
-// any run of strips comes from four differences instead of a loop.
+// any run of strips comes from four differences instead of a loop. Only the
+// section is integrated: a strip reaching past the far edge H counts only with
+// its part inside the section, also when the neutral axis lies below H.
 class Strisce {
 public:
-    Strisce(float dX, const std::function<float(float)>& larghezza)
-        : dX_(dX), larghezza_(larghezza) {
+    Strisce(float dX, float H, const std::function<float(float)>& larghezza)
+        : dX_(dX), H_(H), larghezza_(larghezza) {
         somme_[0].push_back(0.0);
         somme_[1].push_back(0.0);
         somme_[2].push_back(0.0);
         somme_[3].push_back(0.0);
     }
 
-    // Lays out strips until the next one starts below x.
+    // Lays out the strips of a point with the neutral axis at x.
     void estendiFino(float x) {
-        while (y_.empty() || y_.back() <= x) {
+        const float v = std::min(x, H_);
+        while (y_.empty() || y_.back() <= v) {
             float y = 0.0F;
             if (!y_.empty()) {
                 y = y_.back() + dX_;
@@ -56,15 +59,23 @@ public:
             }
             if (y_.size() >= massimoStrisce)
                 troppoLavoro();
-            const double w = larghezza_(y);
             const double yy = y;
+            double w = larghezza_(y);
+            if (yy + dX_ > H_)
+                w *= std::max(0.0, (static_cast<double>(H_) - yy) / dX_);
             y_.push_back(y);
+            if (y < H_)
+                dentro_ = y_.size();
             somme_[0].push_back(somme_[0].back() + w);
             somme_[1].push_back(somme_[1].back() + w * yy);
             somme_[2].push_back(somme_[2].back() + w * yy * yy);
             somme_[3].push_back(somme_[3].back() + w * yy * yy * yy);
         }
     }
+
+    // Number of strips of a point with the neutral axis at x: upper face at
+    // depth <= x and above the far edge.
+    std::size_t conta(float x) const { return x < H_ ? contaFino(x) : dentro_; }
 
     // Number of strips whose upper face is at depth <= v.
     std::size_t contaFino(float v) const {
@@ -78,24 +89,28 @@ public:
 
 private:
     float dX_;
+    float H_;
     const std::function<float(float)>& larghezza_;
     std::vector<float> y_;
+    std::size_t dentro_ = 0; // strips starting above the far edge
     std::vector<double> somme_[4];
 };
 
 struct Azioni {
-    double N; // N
-    double M; // N mm
+    double N;           // N
+    double M;           // N mm
+    bool pieno = false; // every strip at fcd
 };
 
-// Concrete of one point: strips with upper face y <= x; stress fcd down to
-// y0, then fcd*(2u - u^2) with u = a*(x - y). Moments about the axis at depth C.
+// Concrete of one point: strips with upper face y <= x inside the section;
+// stress fcd down to y0, then fcd*(2u - u^2) with u = a*(x - y). Moments about
+// the axis at depth C.
 Azioni calcestruzzo(const Strisce& s, float x, float y0, double a, double fcd, double dX,
                     double C) {
-    const std::size_t k = s.contaFino(x);
+    const std::size_t k = s.conta(x);
     const std::size_t k0 = std::min(s.contaFino(y0), k);
     const double w0 = s.somma(0, 0, k0);
-    Azioni r{fcd * dX * w0, fcd * dX * (C * w0 - s.somma(1, 0, k0))};
+    Azioni r{fcd * dX * w0, fcd * dX * (C * w0 - s.somma(1, 0, k0)), k0 == k};
     if (k0 < k) {
         const double xx = x;
         const double s0 = s.somma(0, k0, k), s1 = s.somma(1, k0, k);
@@ -181,11 +196,12 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
             R4(2000.0 * H),
         };
 
-        Strisce strisce(dX, imp.larghezza);
+        Strisce strisce(dX, H, imp.larghezza);
         const double C = imp.centro;
         const double levaCompresso = static_cast<double>(imp.centro) - imp.cp;
         const double levaTeso = static_cast<double>(imp.centroLontano) - imp.c;
-        const auto guess = static_cast<double>(H - xl[0]) / dN * 1.5 + 16.0;
+        // Most sweeps end by x = 7/3 H, where the concrete is wholly at fcd.
+        const auto guess = (2.5 * H - xl[0]) / dN + 16.0;
         const auto riserva = static_cast<std::size_t>(std::clamp(guess, 16.0, 65536.0));
         Np.reserve(riserva);
         Mp.reserve(riserva);
@@ -201,6 +217,7 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
                 const double xd = xp;
                 float epsCompresso = 0.0F;
                 float sigmaS = -mat.fyd;
+                bool finale = false;
                 Azioni cls{0.0, 0.0};
                 if (regione <= 3) {
                     // Plane through the tensioned layer at -eps_ud.
@@ -209,19 +226,27 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
                     if (regione >= 2) {
                         const float y0 = R4(xd - 0.2 * (static_cast<double>(d) - xd));
                         strisce.estendiFino(xp);
-                        const bool parabola = strisce.contaFino(xp) > strisce.contaFino(y0);
+                        const bool parabola = strisce.conta(xp) > strisce.contaFino(y0);
                         const double a = parabola ? dividi(5.0, static_cast<double>(d) - xd) : 0.0;
                         cls = calcestruzzo(strisce, xp, y0, a, mat.fcd, dX, C);
                     }
                 } else {
                     // Plane through the compressed edge at eps_cu.
                     epsCompresso = R4(dividi((xd - imp.cp) * mat.eps_cu, xd));
-                    if (regione >= 5)
-                        sigmaS = acciaio(
-                            mat, R4(dividi(-(static_cast<double>(d) - xd) * mat.eps_cu, xd)));
+                    float epsTeso = -mat.eps_yd;
+                    if (regione >= 5) {
+                        epsTeso = R4(dividi(-(static_cast<double>(d) - xd) * mat.eps_cu, xd));
+                        sigmaS = acciaio(mat, epsTeso);
+                    }
                     const float y0 = R4(xd * 0.015 / 0.035);
                     strisce.estendiFino(xp);
                     cls = calcestruzzo(strisce, xp, y0, dividi(1.75, xd), mat.fcd, dX, C);
+                    // From the first plane with every strip of the section at
+                    // fcd (the parabola has left it) and both layers yielded
+                    // in compression, or without bars, nothing changes any
+                    // more: that point is the crushing load.
+                    finale = cls.pieno && (imp.Asp == 0.0F || epsCompresso >= mat.eps_yd) &&
+                             (imp.As == 0.0F || epsTeso >= mat.eps_yd);
                 }
                 const double sigmaCompresso = acciaio(mat, epsCompresso);
                 const double forzaCompresso = static_cast<double>(imp.Asp) * sigmaCompresso;
@@ -236,7 +261,7 @@ void clsSezBase::calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp,
                 if (regione == 4 && primo)
                     NB = N;
                 primo = false;
-                if (regione == 7 && M <= 0.0F)
+                if (regione == 7 && (M <= 0.0F || finale))
                     break;
                 const float successivo = x + dN;
                 if (successivo == x)
