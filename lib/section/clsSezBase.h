@@ -242,11 +242,19 @@ protected:
     };
     // Empties the domain and results of a direction.
     void azzeraDominio(bool direzioneY);
-    // Steps 4 to 11 of the domain computation, the same for both shapes.
+    // The domain of a direction and its resisting state for Ned_x, the same
+    // for both shapes; a failed sweep is reported through Procedi and msg.
     void calcolaDominio(bool direzioneY, const ImpostazioneDominio& imp, bool& Procedi,
                         std::string& msg);
 
 private:
+    // The two steps of calcolaDominio: the sweep of the neutral axis, which
+    // throws on failure, and the resisting state, stored with the points.
+    struct PuntiDominio;
+    PuntiDominio spazzaDominio(const ImpostazioneDominio& imp) const;
+    void registraStatoResistente(bool direzioneY, const ImpostazioneDominio& imp,
+                                 PuntiDominio&& punti);
+
     int16_t m_dFerriMassimo = 0;
     float m_Altezza = 0.0F;
     float m_Copriferro_Inf = 0.0F;

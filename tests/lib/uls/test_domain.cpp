@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -53,14 +54,68 @@ TEST_F(DominioRett, ReferenceSectionPoints) {
     ASSERT_TRUE(procedi);
     EXPECT_EQ(msg, "invariato");
     const auto d = dominioY(s);
-    ASSERT_EQ(d.N.size(), 690U) << "689 points and the unused element 0";
+    ASSERT_EQ(d.N.size(), 1226U) << "1225 points and the unused element 0";
     EXPECT_EQ(d.N[0], 0.0F);
-    EXPECT_NEAR(d.N[1], -472.06, 0.01);
-    EXPECT_NEAR(d.M[1], 0.0, 1e-3);
-    EXPECT_NEAR(d.N[689], 2512.7, 0.1);
-    EXPECT_NEAR(d.M[689], -0.01, 0.005);
-    EXPECT_LE(d.M[689], 0.0F);
-    EXPECT_GT(d.M[688], 0.0F) << "region 7 ends at the first M <= 0";
+    // One point of each region up to the first of region 7 (x = H = 500,
+    // point 560): the concrete there lies inside the section.
+    const struct {
+        std::size_t i;
+        float N, M;
+    } punti[] = {{1, -472.06F, 0},        {100, -154.02F, 68.73F},  {150, 227.85F, 148.26F},
+                 {250, 657.51F, 211.37F}, {450, 1500.64F, 183.47F}, {540, 1905.75F, 128.31F},
+                 {560, 1986.97F, 114.64F}};
+    for (const auto& p : punti) {
+        EXPECT_NEAR(d.N[p.i], p.N, 0.01) << p.i;
+        EXPECT_NEAR(d.M[p.i], p.M, 0.01) << p.i;
+    }
+    // Region 7 ends at x = 1165, the first plane with every strip at fcd and
+    // both layers yielded: the crushing load fcd*Ac + fyd*(As + A's), with the
+    // moment of the strips' levers taken at their upper faces (fcd*Ac*DX/2).
+    EXPECT_NEAR(d.N[1225], 14.11 * 150000 / 1000 + 391.30 * 2 * 603.19 / 1000, 0.01);
+    EXPECT_NEAR(d.M[1225], 14.11 * 150000 * 0.5 / 1e6, 1e-3);
+}
+
+TEST_F(DominioRett, HighCompressionAgainstTheExactIntegration) {
+    // Exact integration of the same laws and strain planes, over the section
+    // only. At DX = 1 the strips' levers, taken at their upper faces, add up to
+    // fcd*Ac*DX/2 = 1.06 kN m to every moment; at 0.1 mm a tenth of it.
+    const struct {
+        float passo, Ned, Mrd, tolleranza;
+    } casi[] = {
+        {1.0F, 2329.70F, 51.83F, 0.01F * 51.83F + 1.06F},
+        {1.0F, 2510.90F, 16.31F, 0.01F * 16.31F + 1.06F},
+        {0.1F, 2329.70F, 51.83F, 0.01F * 51.83F},
+        {0.1F, 2510.90F, 16.31F, 0.01F * 16.31F + 0.5F},
+        // Beyond the crushing load.
+        {1.0F, 2600.0F, 0.0F, 0.0F},
+    };
+    const double schiacciamento = 14.11 * 150000 / 1000 + 391.30 * 2 * 603.19 / 1000;
+    for (const auto& c : casi) {
+        s.setDeltaN(c.passo);
+        s.setDeltaX(c.passo);
+        s.setNed_x(c.Ned);
+        calcola();
+        ASSERT_TRUE(procedi);
+        EXPECT_NEAR(s.MrdY(), c.Mrd, c.tolleranza) << c.passo << " " << c.Ned;
+        const auto d = dominioY(s);
+        const float Nmax = *std::max_element(d.N.begin(), d.N.end());
+        EXPECT_NEAR(Nmax, schiacciamento, 0.001 * schiacciamento) << c.passo;
+        EXPECT_EQ(Nmax, d.N.back()) << c.passo;
+    }
+}
+
+TEST_F(DominioRett, WeakTopSteelClosesAtTheFirstNonPositiveMoment) {
+    // Compressed in region 7, the strong bottom layer turns the moment
+    // negative before the concrete is wholly at fcd.
+    s.setAs_inf(1570.80F);
+    s.setAs_sup(226.19F);
+    calcola();
+    ASSERT_TRUE(procedi);
+    const auto d = dominioY(s);
+    const std::size_t n = d.N.size() - 1;
+    EXPECT_LE(d.M[n], 0.0F);
+    EXPECT_GT(d.M[n - 1], 0.0F);
+    EXPECT_LT(d.N[n], 0.9 * (14.11 * 150000 + 391.30 * (1570.80 + 226.19)) / 1000);
 }
 
 TEST_F(DominioRett, ResistingMomentForTheDesignAxialForce) {
@@ -185,7 +240,8 @@ TEST_F(DominioRett, RegionOneEmptyOrNot) {
     calcola();
     const auto senza = dominioY(s);
     EXPECT_NEAR(senza.N[1], -391.30 * 2 * 603.19 / 1000, 0.01);
-    // Region 1 gave 57 of the points (region 7 also ends a little earlier).
+    // Region 1 gave 57 of the points (region 7 also ends earlier, at its first
+    // M <= 0: the top layer has the shorter lever).
     EXPECT_GE(con.N.size(), senza.N.size() + 57);
 }
 
@@ -324,9 +380,9 @@ TEST_F(DominioT, WebAsWideAsFlangeEqualsTheRectangle) {
     }
 }
 
-TEST_F(DominioT, DirectionZMatchesTheRectangleUpToRegionSeven) {
-    // The web band covers the whole width; only strips beyond the far edge in
-    // region 7 differ (width SpessoreT instead of Altezza).
+TEST_F(DominioT, DirectionZMatchesTheRectangle) {
+    // The web band covers the whole width, and no strip lies beyond the far
+    // edge: every point agrees, region 7 included.
     clsSezRett r;
     esempi::sezioneRiferimento(r);
     for (auto* s : {static_cast<clsSezBase*>(&t), static_cast<clsSezBase*>(&r)}) {
@@ -337,16 +393,11 @@ TEST_F(DominioT, DirectionZMatchesTheRectangleUpToRegionSeven) {
     ASSERT_TRUE(procedi);
     r.CalcolaNMDominioSezRett("Z", procedi, msg);
     const auto dt = dominioZ(t), dr = dominioZ(r);
-    // Region 7 starts at x = H = 300: with DeltaN 1 from xl0 the first points
-    // up to x = H agree.
-    std::size_t uguali = 0;
-    for (std::size_t i = 1; i < std::min(dt.N.size(), dr.N.size()); ++i) {
-        if (std::fabs(dt.N[i] - dr.N[i]) > 1e-3 + 1e-6 * std::fabs(dr.N[i]))
-            break;
-        ++uguali;
+    ASSERT_EQ(dt.N.size(), dr.N.size());
+    for (std::size_t i = 1; i < dt.N.size(); ++i) {
+        EXPECT_NEAR(dt.N[i], dr.N[i], 1e-3 + 1e-6 * std::fabs(dr.N[i])) << i;
+        EXPECT_NEAR(dt.M[i], dr.M[i], 1e-3 + 1e-6 * std::fabs(dr.M[i])) << i;
     }
-    EXPECT_GT(uguali, 300U);
-    EXPECT_NE(dt.N.back(), dr.N.back());
 }
 
 TEST_F(DominioT, FlangeInCompression) {
@@ -436,6 +487,28 @@ TEST_F(DominioT, FailedSetUpResetsTheDirection) {
     std::vector<float> m;
     EXPECT_NO_THROW(nuova.Nz_Dominio(m));
     EXPECT_EQ(m, std::vector<float>{0.0F});
+}
+
+TEST_F(DominioT, WebCompressedStopsAtTheCrushingLoad) {
+    // Med_y < 0: the web's bottom edge is compressed and the flange lies at
+    // the far edge. Crushing load fcd*Ac + fyd*(As + A's) = 4724.51 kN.
+    t.setBase(1000);
+    t.setAltezza(600);
+    t.setAs_inf(1570.80F);
+    t.setAs_sup(226.19F);
+    t.setMed_y(-1);
+    const double schiacciamento = (14.11 * 285000 + 391.30 * (1570.80 + 226.19)) / 1000;
+    const struct {
+        float Ned, Mrd, tolleranza;
+    } casi[] = {{4252.06F, 270.26F, 0.01F * 270.26F}, {5000.0F, 0.0F, 0.0F}};
+    for (const auto& c : casi) {
+        t.setNed_x(c.Ned);
+        t.CalcolaNMDominioSezT("Y", procedi, msg);
+        ASSERT_TRUE(procedi);
+        EXPECT_NEAR(t.MrdY(), c.Mrd, c.tolleranza) << c.Ned;
+        const auto d = dominioY(t);
+        EXPECT_LE(*std::max_element(d.N.begin(), d.N.end()), 1.001 * schiacciamento);
+    }
 }
 
 TEST_F(DominioT, SetUpFailureIsCaught) {
