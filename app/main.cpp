@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     // Numbers are read and written by the program itself, never through the
     // C library's locale.
     std::setlocale(LC_NUMERIC, "C");
+    calvex::app::InstallaTraduzioniQt();
     calvex::app::ServiziQt servizi;
     calvex::app::ModCalvex mod(servizi);
     mod.Avvio();

@@ -1,5 +1,6 @@
 #include "editor/DisegniStatici.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,7 +57,14 @@ QPixmap DisegnoSezione(bool sezioneT, int larghezza, int altezza) {
     QPainter p(&pix);
     pennaSottile(p);
     const double w = larghezza, h = altezza;
-    const double x0 = 0.22 * w, y0 = 0.08 * h, bw = 0.56 * w, hh = 0.80 * h;
+    // Room above the section for the label B, and below the T's web for b,
+    // however small the picture.
+    const QFontMetricsF fm(p.font());
+    const double x0 = 0.22 * w, bw = 0.56 * w;
+    const double y0 = qMax(0.08 * h, fm.height() + 2);
+    const double sotto = sezioneT ? fm.height() + 2 : 0.12 * h;
+    const double hh = qMin(0.80 * h, h - y0 - sotto);
+    const double sopra = y0 - 2 - fm.descent(); // baseline of B
     QPainterPath contorno;
     if (sezioneT) {
         const double ala = 0.22 * hh, anima = 0.36 * w;
@@ -72,8 +80,8 @@ QPixmap DisegnoSezione(bool sezioneT, int larghezza, int altezza) {
         contorno.closeSubpath();
         p.fillPath(contorno, QColor(215, 215, 215));
         p.drawPath(contorno);
-        p.drawText(QPointF(x0 + bw / 2 - 4, y0 - 2), QStringLiteral("B"));
-        p.drawText(QPointF(xa + anima / 2 - 3, y0 + hh + 11), QStringLiteral("b"));
+        p.drawText(QPointF(x0 + bw / 2 - 4, sopra), QStringLiteral("B"));
+        p.drawText(QPointF(xa + anima / 2 - 3, y0 + hh + 1 + fm.ascent()), QStringLiteral("b"));
         p.drawText(QPointF(x0 + bw + 3, y0 + ala / 2 + 4), QStringLiteral("t"));
         p.setBrush(Qt::black);
         for (double x : {xa + 8, xa + anima / 2, xa + anima - 8})
@@ -92,7 +100,7 @@ QPixmap DisegnoSezione(bool sezioneT, int larghezza, int altezza) {
             p.drawEllipse(QPointF(x, y0 + 11), 3, 3);
             p.drawEllipse(QPointF(x, y0 + hh - 11), 3.5, 3.5);
         }
-        p.drawText(QPointF(x0 + bw / 2 - 4, y0 - 2), QStringLiteral("B"));
+        p.drawText(QPointF(x0 + bw / 2 - 4, sopra), QStringLiteral("B"));
     }
     p.setBrush(Qt::NoBrush);
     p.drawText(QPointF(x0 + bw + 3, y0 + hh * 0.6), QStringLiteral("H"));

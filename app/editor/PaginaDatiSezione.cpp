@@ -11,12 +11,33 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <array>
+
 namespace calvex::app {
 
 namespace {
 
 bool eStringaFerri(int i) {
     return i == 8 || i == 10 || i == 18 || i == 20;
+}
+
+// Gross-section values of a B x H rectangle, in the order of their boxes:
+// A (a 4-byte float), Iy, Wy, Iz, Wz.
+std::array<double, 5> valoriRettangolo(double B, double H) {
+    return {static_cast<float>(B * H), B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0,
+            H * B * B / 6.0};
+}
+
+const QString patternValoriSezione = QStringLiteral("##0.00");
+
+// The widest text each gross-section box receives: the values of the
+// largest section the program is meant for, 5000 x 5000 mm, with a sign.
+QString testoPiuLargoValore(int casella) {
+    constexpr double latoMassimo = 5000.0;
+    return QLatin1Char('-') +
+           Formato(
+               valoriRettangolo(latoMassimo, latoMassimo)[static_cast<std::size_t>(casella - 3)],
+               patternValoriSezione);
 }
 
 } // namespace
@@ -64,9 +85,8 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     riga(gg, r++, QStringLiteral("Iz       ="), 6);
     riga(gg, r++, QStringLiteral("Wz     ="), 7);
     for (int i = 3; i <= 7; ++i) {
-        Text1[i]->setMinimumWidth(Twip(1500));
         Text1[i]->setLocked(true);
-        Text1[i]->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+        Text1[i]->setCalcolata({testoPiuLargoValore(i)});
     }
 
     // Bars of the top and bottom layers.
@@ -87,6 +107,7 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
             return c;
         });
         auto* area = nuovaCasella(nullptr, true);
+        area->DimensionaPer(TestiGeneraliPiuLarghi());
         g->addWidget(stringa, rr, 1);
         g->addWidget(area, rr, 2);
         Text1[indice] = stringa;
@@ -157,7 +178,11 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     griglia->addWidget(pianoY, 2, 0, 1, 2);
     griglia->addWidget(modelli, 2, 2);
     griglia->addLayout(tipoRiga, 3, 0, 1, 3);
-    griglia->setRowStretch(4, 1);
+    // The page is as tall as the tallest page of the window: the frames share
+    // the height, so that no empty band is left below them.
+    griglia->setRowStretch(0, 1);
+    griglia->setRowStretch(1, 1);
+    griglia->setRowStretch(2, 1);
 
     for (auto it = Text1.begin(); it != Text1.end(); ++it) {
         const int i = it.key();
@@ -287,21 +312,18 @@ void frmSezione::CalcolaAreaSez() {
                                     .toDouble()
                               : 0.0;
     };
-    const QString pattern = QStringLiteral("##0.00");
     if (FinestraT()) {
         const double B = valore(1), H = valore(2), b = valore(24), t = valore(25);
         const float A = static_cast<float>((H - t) * b + t * B);
-        Text1[3]->ScriviBloccato(Formato(A, pattern));
+        Text1[3]->ScriviBloccato(Formato(A, patternValoriSezione));
         return;
     }
     if (Text1[1]->Testo().trimmed().isEmpty() || Text1[2]->Testo().trimmed().isEmpty())
         return;
-    const double B = valore(1), H = valore(2);
-    Text1[3]->ScriviBloccato(Formato(static_cast<float>(B * H), pattern));
-    Text1[4]->ScriviBloccato(Formato(B * H * H * H / 12.0, pattern));
-    Text1[5]->ScriviBloccato(Formato(B * H * H / 6.0, pattern));
-    Text1[6]->ScriviBloccato(Formato(H * B * B * B / 12.0, pattern));
-    Text1[7]->ScriviBloccato(Formato(H * B * B / 6.0, pattern));
+    const auto valori = valoriRettangolo(valore(1), valore(2));
+    for (int i = 3; i <= 7; ++i)
+        Text1[i]->ScriviBloccato(
+            Formato(valori[static_cast<std::size_t>(i - 3)], patternValoriSezione));
 }
 
 } // namespace calvex::app

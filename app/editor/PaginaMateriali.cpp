@@ -86,6 +86,20 @@ const RigaMateriale righeAcciaio[] = {
     {"Resistenza di progetto a trazione dell'acciaio . . ", "fyd", false, "fyk/γs", true},
 };
 
+// The widest text of a derived value: the strengths and moduli of the
+// strongest classes fit in five whole digits, the strain in six decimals.
+QStringList testiPiuLarghiMateriali(const char* simbolo) {
+    if (QString::fromUtf8(simbolo) == QStringLiteral("εyd"))
+        return {Formato(-9.999999, QStringLiteral("0.000000"))};
+    return {Formato(-99999.99, QStringLiteral("0.00"))};
+}
+
+void coloreTesto(QLabel* etichetta, const QColor& colore) {
+    QPalette p = etichetta->palette();
+    p.setColor(QPalette::WindowText, colore);
+    etichetta->setPalette(p);
+}
+
 } // namespace
 
 void frmSezione::creaPaginaMateriali(QWidget* pagina) {
@@ -100,20 +114,23 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         auto* box = nuovaCasella(nullptr, true);
         box->setFont(QFont(QStringLiteral("Courier New"), 8));
         box->setEnabled(riga.modificabile);
+        if (!riga.modificabile)
+            box->setCalcolata(testiPiuLarghiMateriali(riga.simbolo));
         box->setObjectName(
             QStringLiteral("%1_%2")
                 .arg(&caselle == &Text2 ? QStringLiteral("Text2") : QStringLiteral("Text3"))
                 .arg(indice));
         auto* nota = new QLabel(QString::fromUtf8(riga.nota));
         if (riga.progetto) {
-            QFont grassetto = didascalia->font();
+            // Only the weight is set: face and size stay the window's.
+            QFont grassetto;
             grassetto.setBold(true);
             didascalia->setFont(grassetto);
             nota->setFont(grassetto);
-            nota->setStyleSheet(QStringLiteral("color: blue;"));
+            coloreTesto(nota, Qt::blue);
         } else if (riga.modificabile &&
                    !QString::fromUtf8(riga.nota).startsWith(QLatin1String("N/"))) {
-            nota->setStyleSheet(QStringLiteral("color: grey;"));
+            coloreTesto(nota, Qt::darkGray);
         }
         g->addWidget(didascalia, r, 0);
         g->addWidget(simbolo, r, 1);
@@ -183,8 +200,10 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
                 ModCalvex::SelezionaTesto(Text3[j + 1]);
         });
     }
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { cambioCombo1(); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+    // The user's pick, also of the class already shown (which writes its Rck
+    // again); the program's own selections are silent.
+    connect(Combo1, &QComboBox::activated, this, [this] { cambioCombo1(); });
+    connect(Combo2, &QComboBox::activated, this, [this] {
         if (combo2Bloccata_)
             return;
         MarcaModificata();

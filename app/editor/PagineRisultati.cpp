@@ -7,6 +7,7 @@
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
 #include "shell/FiltroEventi.h"
+#include "shell/Numeri.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -27,10 +28,6 @@ QLabel* etichettaRisultato(QWidget* genitore = nullptr) {
     return l;
 }
 
-void grigia(CasellaTesto* box) {
-    box->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
-}
-
 } // namespace
 
 void frmSezione::creaPaginaFlessione(QWidget* pagina) {
@@ -39,6 +36,8 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
     auto* g = new QGridLayout(slu);
     Text5[0] = new CasellaTesto;
     Text5[0]->setLocked(true);
+    Text5[0]->setCalcolata({QStringLiteral("x Sforzo Normale e Flessione Semplice (Nx,My)"),
+                            QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)")});
     Text5[0]->ScriviBloccato(QStringLiteral("x Sforzo Normale e Flessione Semplice (Nx,My)"));
     g->addWidget(Text5[0], 0, 0, 1, 4);
     g->addWidget(
@@ -89,8 +88,10 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     Text8[2] = nuovaCasella(nullptr, true);
     g->addWidget(Text8[2], 2, 1);
     g->addWidget(new QLabel(QStringLiteral("kN")), 2, 2);
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i <= 2; ++i) {
         Text8[i]->setEnabled(false);
+        Text8[i]->setCalcolata(TestiGeneraliPiuLarghi());
+    }
 
     auto* cls = new QGroupBox(QStringLiteral("Elementi senza armature a taglio"));
     auto* gc = new QVBoxLayout(cls);
@@ -117,7 +118,7 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     }
     for (int i = 4; i <= 5; ++i) {
         Text9[i]->setLocked(true);
-        grigia(Text9[i]);
+        Text9[i]->setCalcolata(TestiGeneraliPiuLarghi());
     }
     Label19[3] = etichettaRisultato();
     Label19[4] = etichettaRisultato();
@@ -212,7 +213,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     g->addWidget(Picture12, 8, 2, 3, 1, Qt::AlignRight);
     g->setRowStretch(11, 1);
 
-    connect(Combo3, &QComboBox::currentIndexChanged, this, [this] {
+    connect(Combo3, &QComboBox::activated, this, [this] {
         if (!combo3Bloccata_)
             MarcaModificata();
     });
@@ -230,6 +231,7 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
         gd->addWidget(new QLabel(didascalie[i]), i - 1, 0);
         Text4[i] = nuovaCasella(nullptr, true);
         Text4[i]->setEnabled(false);
+        Text4[i]->setCalcolata({Formato(-9.999999, QStringLiteral("0.000000"))});
         gd->addWidget(Text4[i], i - 1, 1);
     }
     g->addWidget(duttilita, 0, 0);

@@ -26,9 +26,11 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     QFont base(QStringLiteral("Arial"));
     base.setPointSize(8);
     setFont(base);
-    setFixedSize(Twip(11970), Twip(8475));
 
+    // A fixed-size window, as large as its content: it cannot be dragged
+    // larger, and no blank band surrounds the pages.
     auto* colonna = new QVBoxLayout(this);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
     colonna->setContentsMargins(4, 4, 4, 4);
     colonna->setSpacing(3);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,18 @@ public:
     void setAzioneInvio(std::function<void()> azione) { invio_ = std::move(azione); }
     // Bar strings: the letter f is drawn as the diameter sign.
     void setSegnoDiametro(bool v) { segnoDiametro_ = v; }
+    // A box whose value the program writes: never narrower than the widest
+    // of these texts in the box's own font, its whole value in the tooltip,
+    // and each write of the program shows the start of the text.
+    void DimensionaPer(const QStringList& testiPiuLarghi);
+    // A box the program computes and the user only reads: also dark text on
+    // grey, locked or disabled alike, and no stop for the Tab key.
+    void setCalcolata(const QStringList& testiPiuLarghi);
+    // Width of the box that shows this text whole, frame and margins included.
+    int LarghezzaPer(const QString& testo) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The text changed while the box was not locked.
@@ -42,8 +55,12 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The width of the widest text the box must hold; 0 when none is given.
+    int larghezzaMinima() const;
+
     bool bloccata_ = false;
     bool segnoDiametro_ = false;
+    QStringList testiPiuLarghi_;
     FiltroTasti filtro_;
     std::function<void()> invio_;
 };

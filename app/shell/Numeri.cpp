@@ -106,6 +106,10 @@ QString GeneraleSeNonZero(float valore) {
     return valore == 0.0F ? QString() : TestoGenerale(valore);
 }
 
+QStringList TestiGeneraliPiuLarghi() {
+    return {TestoGenerale(-8.888888e-4F), TestoGenerale(-8.888888e+8F), TestoGenerale(-8888888.0F)};
+}
+
 QString FormatoTesto(const QString& testo, const QString& pattern) {
     return testo.rightJustified(pattern.size(), QLatin1Char(' '));
 }

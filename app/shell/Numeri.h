@@ -4,6 +4,7 @@
 // patterns, never read as thousands.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,10 @@ QString FormatoTesto(const QString& testo, const QString& pattern);
 // The general text of a 4-byte float: the shortest text that gives the value
 // back, at most seven significant digits, decimal comma, no grouping.
 QString TestoGenerale(float valore);
+// The widest texts TestoGenerale gives (seven digits, a sign, an exponent or
+// the leading zeros of a small number): what a box of general numbers must
+// hold.
+QStringList TestiGeneraliPiuLarghi();
 
 // Whether a text is a number: blanks around, optional sign, digits with an
 // optional decimal part after "," (a "." is taken as the decimal separator

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTime>
+#include <QTranslator>
 #include <QUrl>
 
 namespace calvex::app {
@@ -15,6 +19,34 @@ Servizi::~Servizi() = default;
 VersioneProgramma Servizi::Versione() const {
     return {CALVEX_VERSIONE_MAJOR, CALVEX_VERSIONE_MINOR, CALVEX_VERSIONE_REVISION};
 }
+
+bool InstallaTraduzioniQt(const QString& cartella) {
+    const QString dove =
+        cartella.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : cartella;
+    auto* traduzione = new QTranslator(QCoreApplication::instance());
+    if (!traduzione->load(QStringLiteral("qtbase_it"), dove)) {
+        delete traduzione;
+        return false;
+    }
+    QCoreApplication::installTranslator(traduzione);
+    return true;
+}
+
+namespace {
+
+// The window manager draws a box's title in its own font, larger and bold
+// on most desktops, between the window icon and up to three buttons; Qt
+// sizes a message box for its text and leaves too little room for that.
+int larghezzaPerTitolo(const QString& titolo) {
+    QFont carattere = QApplication::font("QMdiSubWindowTitleBar");
+    carattere.setBold(true);
+    if (carattere.pointSizeF() > 0)
+        carattere.setPointSizeF(qMax(carattere.pointSizeF() * 1.2, 11.0));
+    const QFontMetrics fm(carattere);
+    return fm.horizontalAdvance(titolo) + 4 * fm.height() + 48;
+}
+
+} // namespace
 
 RispostaMessaggio ServiziQt::Messaggio(const QString& testo, IconaMessaggio icona,
                                        PulsantiMessaggio pulsanti, const QString& titolo) {
@@ -39,6 +71,10 @@ RispostaMessaggio ServiziQt::Messaggio(const QString& testo, IconaMessaggio icon
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
+        griglia->addItem(new QSpacerItem(larghezzaPerTitolo(titolo), 0, QSizePolicy::Minimum,
+                                         QSizePolicy::Minimum),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return RispostaMessaggio::Si;

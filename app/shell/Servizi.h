@@ -38,6 +38,12 @@ public:
     virtual VersioneProgramma Versione() const;
 };
 
+// Qt's own texts in Italian (the standard buttons "Sì", "No", "Annulla", the
+// context menus of the boxes), from the qtbase_it translation in the folder,
+// Qt's translations folder when none is given. False, and the texts stay in
+// English, when the file is missing.
+bool InstallaTraduzioniQt(const QString& cartella = QString());
+
 // The real services, on Qt.
 class ServiziQt : public Servizi {
 public:

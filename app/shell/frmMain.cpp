@@ -1,14 +1,17 @@
 #include "shell/frmMain.h"
 
 #include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
 #include "shell/FiltroEventi.h"
 #include "shell/PaginaTitolo.h"
 #include "shell/PannelloPulsanti.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -53,6 +56,10 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     pannello_->setObjectName(QStringLiteral("Picture4"));
     pannello_->setFixedWidth(Twip(2565));
     area_ = new QMdiArea(centro);
+    // An editor larger than the area is scrolled into view, its bottom
+    // buttons included.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* finestra) {
         if (auto* editore =
                 finestra != nullptr ? qobject_cast<frmSezione*>(finestra->widget()) : nullptr)
@@ -92,6 +99,9 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     auto* barra = new QStatusBar(this);
     barra->setObjectName(QStringLiteral("StatusBar1"));
     barra->setFixedHeight(Twip(390));
+    // The panels' widths follow the window's (displaycambia), never the
+    // other way round: the window can be made narrower than they were.
+    barra->setMinimumWidth(1);
     barra->setSizeGripEnabled(false);
     for (std::size_t i = 0; i < 3; ++i) {
         pannelli_[i] = new QLabel(barra);
@@ -128,8 +138,13 @@ void frmMain::clicPulsante(int indice) {
             return;
         }
         if (b->isChecked()) {
-            avvia(indice == 1 ? SezioneRettangolare : SezioneT);
+            const auto tipo = indice == 1 ? SezioneRettangolare : SezioneT;
+            avvia(tipo);
             b->setEnabled(false);
+            // Disabling the button that had the focus hands the focus on to
+            // the next widget, which may be in the other editor: the one just
+            // launched is made the active one again.
+            portaDavanti(tipo);
         }
     }
     b->ImpostaSfondo(b->isChecked() ? coloreGiu : PulsanteDueStati::ColoreFacciata());
@@ -153,6 +168,8 @@ void frmMain::avvia(TipoSezioneEditor tipo) {
             area_->addSubWindow(editore, Qt::SubWindow | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         finestra->setAttribute(Qt::WA_DeleteOnClose);
+        // Fixed single border: the frame keeps the editor's size.
+        finestra->layout()->setSizeConstraint(QLayout::SetFixedSize);
         connect(finestra, &QObject::destroyed, this,
                 [this, tipo] { editori_[static_cast<std::size_t>(tipo)] = nullptr; });
     }
@@ -161,7 +178,18 @@ void frmMain::avvia(TipoSezioneEditor tipo) {
     editore->MostraSezione(n);
     editore->SSTab1->setCurrentIndex(0);
     finestra->show();
+    portaDavanti(tipo);
+}
+
+void frmMain::portaDavanti(int tipo) {
+    QMdiSubWindow* finestra = editori_[static_cast<std::size_t>(tipo)];
+    if (finestra == nullptr)
+        return;
+    finestra->raise();
     area_->setActiveSubWindow(finestra);
+    // The focus in the editor, on the first box when it has none there yet.
+    if (!finestra->isAncestorOf(QApplication::focusWidget()))
+        ModCalvex::SelezionaTesto(Editore(tipo)->Text1[1]);
 }
 
 void frmMain::editoreChiuso(int tipo) {

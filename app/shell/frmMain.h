@@ -54,6 +54,8 @@ protected:
 private:
     void clicPulsante(int indice);
     void avvia(TipoSezioneEditor tipo);
+    // The editor of a kind becomes the active child, in front, with the focus.
+    void portaDavanti(int tipo);
     void editoreChiuso(int tipo);
     void scriviData();
     void apriGuida();

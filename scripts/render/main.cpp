@@ -22,6 +22,7 @@ using namespace calvex::app;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    InstallaTraduzioniQt();
     const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(cartella);
     const QDir dir(cartella);

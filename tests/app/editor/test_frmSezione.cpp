@@ -1,16 +1,22 @@
+#include "MainDiProva.h"
 #include "ProgrammaDiProva.h"
+#include "editor/DisegniStatici.h"
 #include "editor/frmSezione.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
 #include "shell/ModCalvex.h"
+#include "shell/Numeri.h"
 #include "shell/frmMain.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -35,6 +41,36 @@ void dimensioni(frmSezione& e) {
 
 QWidget* focalizzato() {
     return QApplication::focusWidget();
+}
+
+// Types a text into a box as the user does: a click, Ctrl+A, the keys.
+void digita(CasellaTesto* box, const QString& testo) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, testo);
+}
+
+// Whether a box shows its whole text: QLineEdit scrolls a text that does not
+// fit between its frame and its 2-pixel margins with a cursor after it.
+bool testoIntero(const QLineEdit* box) {
+    QStyle* stile = box->style();
+    const int cornice = stile->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margini = box->textMargins();
+    const int spazio =
+        box->contentsRect().width() - 2 * cornice - margini.left() - margini.right() - 2 * 2;
+    const int occupato = qCeil(QFontMetricsF(box->font()).horizontalAdvance(box->text())) + 1 +
+                         stile->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+    return occupato <= spazio;
+}
+
+// The darkest pixel of a widget as drawn: its text's colour where it has text.
+int piuScuro(QWidget* w) {
+    const QImage immagine = w->grab().toImage();
+    int minimo = 255;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            minimo = qMin(minimo, immagine.pixelColor(x, y).lightness());
+    return minimo;
 }
 
 } // namespace
@@ -111,9 +147,22 @@ private slots:
         const std::vector<std::function<void()>> modifiche = {
             [&] { QTest::keyClicks(e.Text1[23], QStringLiteral("x")); },
             [&] { QTest::keyClicks(e.txtSLE[6], QStringLiteral("1")); },
-            [&] { e.Combo3->setCurrentIndex(2); },
-            [&] { e.Combo2->setCurrentIndex(0); },
-            [&] { e.Combo1->setCurrentIndex(7); },
+            [&] {
+                ApriPagina(e.SSTab1, 4);
+                Scegli(e.Combo3, 2);
+            },
+            [&] {
+                ApriPagina(e.SSTab1, 1);
+                Scegli(e.Combo2, 0);
+            },
+            [&] {
+                ApriPagina(e.SSTab1, 1);
+                Scegli(e.Combo1, 7);
+            },
+            [&] {
+                ApriPagina(e.SSTab1, 1);
+                Scegli(e.Combo2, 1); // the class already shown, picked again
+            },
             [&] { QTest::keyClicks(e.Text3[1], QStringLiteral("0")); },
         };
         for (const auto& m : modifiche) {
@@ -146,6 +195,167 @@ private slots:
         QCOMPARE(t.txtSLE[3]->Testo(), QStringLiteral("0,5")); // the section's k2 replaces 1,0
     }
 
+    // The gross-section values show every digit, from their first, with
+    // the whole value in the tooltip, up to the largest section, 5000 x 5000.
+    void grossSectionValuesShowEveryDigit_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QStringList>("dimensioni"); // B, H (T: b, t too)
+        QTest::addColumn<QString>("Iy");
+        QTest::newRow("300x500") << 1 << QStringList{"300", "500"} << "3125000000,00";
+        QTest::newRow("350x700") << 1 << QStringList{"350", "700"} << "10004166666,67";
+        QTest::newRow("400x800") << 1 << QStringList{"400", "800"} << "17066666666,67";
+        QTest::newRow("5000x5000") << 1 << QStringList{"5000", "5000"} << "";
+        QTest::newRow("T 5000x5000") << 2 << QStringList{"5000", "5000", "5000", "2500"} << "";
+    }
+    void grossSectionValuesShowEveryDigit() {
+        QFETCH(int, tipo);
+        QFETCH(QStringList, dimensioni);
+        QFETCH(QString, Iy);
+        Programma p;
+        frmSezione& e = p.apri(tipo);
+        const int caselle[] = {1, 2, 24, 25};
+        for (int k = 0; k < dimensioni.size(); ++k)
+            digita(e.Text1[caselle[k]], dimensioni[k]);
+        if (!Iy.isEmpty())
+            QCOMPARE(e.Text1[4]->Testo(), Iy);
+        QVERIFY(!e.Text1[3]->Testo().isEmpty());
+        for (int i = 3; i <= 7; ++i) {
+            CasellaTesto* box = e.Text1[i];
+            QVERIFY2(testoIntero(box), qPrintable(QStringLiteral("Text1(%1) %2 in %3 px")
+                                                      .arg(i)
+                                                      .arg(box->text())
+                                                      .arg(box->width())));
+            QCOMPARE(box->cursorPosition(), 0);
+            QCOMPARE(box->toolTip(), box->text());
+        }
+    }
+
+    // Every box the program fills and the user only reads shows its whole
+    // value on every page, for the largest section and large actions.
+    void noComputedBoxHidesADigit() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e.Text1[1], QStringLiteral("5000"));
+        digita(e.Text1[2], QStringLiteral("5000"));
+        digita(e.Text1[10], QStringLiteral("100f30+100f30"));
+        digita(e.Text1[13], QStringLiteral("-123456,78"));
+        digita(e.Text1[14], QStringLiteral("987654,32"));
+        digita(e.Text1[15], QStringLiteral("-1234567"));
+        digita(e.Text1[16], QStringLiteral("5"));
+        digita(e.Text1[21], QStringLiteral("1"));
+        bool procedi = false;
+        e.RegistraSezione(procedi);
+        QVERIFY(procedi);
+        QCOMPARE(e.Text8[2]->Testo(), QStringLiteral("-1234567"));
+        int controllate = 0;
+        for (int pagina = 0; pagina < e.SSTab1->count(); ++pagina) {
+            ApriPagina(e.SSTab1, pagina);
+            for (CasellaTesto* box : e.SSTab1->widget(pagina)->findChildren<CasellaTesto*>()) {
+                if (!box->isVisible() || box->text().isEmpty() ||
+                    (box->isEnabled() && !box->Locked()))
+                    continue;
+                ++controllate;
+                QVERIFY2(testoIntero(box),
+                         qPrintable(box->objectName() + QLatin1Char(' ') + box->text()));
+            }
+        }
+        QVERIFY(controllate >= 20);
+    }
+
+    // Picking the concrete class already shown writes its Rck again: the
+    // page never shows a class with another class's strength.
+    void pickingTheShownClassAgainWritesItsRck() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        dimensioni(e);
+        ApriPagina(e.SSTab1, 1);
+        digita(e.Text2[1], QStringLiteral("45"));
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("C25/30"));
+        QCOMPARE(e.Text2[2]->Testo(), QStringLiteral("37,35"));
+        Scegli(e.Combo1, 4); // C25/30 again
+        QCOMPARE(e.Text2[1]->Testo(), QStringLiteral("30"));
+        QCOMPARE(e.Text2[2]->Testo(), QStringLiteral("24,90"));
+        QCOMPARE(e.Label30[7]->text(), QStringLiteral("ordinario"));
+        QCOMPARE(focalizzato(), static_cast<QWidget*>(e.Text2[1]));
+        bool procedi = false;
+        e.RegistraSezione(procedi);
+        QVERIFY(procedi);
+        QCOMPARE(p.mod.SezRettCorrente->ClasseCls(), std::string("C25/30"));
+        QCOMPARE(p.mod.SezRettCorrente->Rck(), 30.0F);
+        // The program's own selections are silent.
+        e.SezioneModificata = 0;
+        p.mod.SezRettCorrente->setClasseCls("C40/50");
+        p.mod.SezRettCorrente->setClasseAcciaio("B450A");
+        p.mod.SezRettCorrente->setCondizioniAmbientali(2);
+        e.MostraSezione(1);
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("C40/50"));
+        QCOMPARE(e.Text2[1]->Testo(), QStringLiteral("30")); // the section's own Rck
+        QCOMPARE(e.SezioneModificata, int16_t{0});
+    }
+
+    // The derived material values, fcd and fyd first, are dark text on
+    // grey; so are the gross-section values.
+    void computedValuesAreReadable() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        dimensioni(e);
+        ApriPagina(e.SSTab1, 0);
+        for (int i = 3; i <= 7; ++i)
+            QVERIFY2(piuScuro(e.Text1[i]) < 100, qPrintable(QString::number(i)));
+        ApriPagina(e.SSTab1, 1);
+        const std::vector<CasellaTesto*> derivati = {e.Text2[5],  e.Text2[6], e.Text2[7],
+                                                     e.Text2[8],  e.Text2[9], e.Text2[12],
+                                                     e.Text2[13], e.Text3[4], e.Text3[6]};
+        for (CasellaTesto* box : derivati) {
+            QVERIFY(!box->isEnabled());
+            QVERIFY2(piuScuro(box) < 100, qPrintable(box->objectName()));
+            QVERIFY(box->palette().color(QPalette::Disabled, QPalette::Base) != Qt::white);
+        }
+    }
+
+    // The Tab key stops on what the user can type, never on a box the
+    // program fills.
+    void tabSkipsTheComputedBoxes() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        dimensioni(e);
+        for (const int pagina : {0, 2, 3}) {
+            ApriPagina(e.SSTab1, pagina);
+            e.SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
+            for (int k = 0; k < 40; ++k) {
+                QTest::keyClick(focalizzato(), Qt::Key_Tab);
+                const auto* box = qobject_cast<CasellaTesto*>(focalizzato());
+                if (box != nullptr)
+                    QVERIFY2(!box->Locked(), qPrintable(box->objectName()));
+            }
+        }
+        ApriPagina(e.SSTab1, 0);
+        ModCalvex::SelezionaTesto(e.Text1[2]);
+        QTest::keyClick(e.Text1[2], Qt::Key_Tab);
+        QCOMPARE(focalizzato(), static_cast<QWidget*>(e.Text1[8]));
+    }
+
+    // The sketches draw every label inside the picture, however small: the
+    // crack-width page shows the section at its smallest.
+    void sketchLabelsAreNotClipped() {
+        for (const bool t : {false, true})
+            for (const QSize dimensione : {QSize(100, 87), QSize(173, 153)}) {
+                const QImage disegno =
+                    DisegnoSezione(t, dimensione.width(), dimensione.height()).toImage();
+                const auto bianca = [&](int x, int y) {
+                    return disegno.pixelColor(x, y).lightness() > 240;
+                };
+                for (int x = 0; x < disegno.width(); ++x)
+                    QVERIFY2(bianca(x, 0) && bianca(x, disegno.height() - 1),
+                             qPrintable(QStringLiteral("T %1, %2 px wide: x = %3")
+                                            .arg(t)
+                                            .arg(dimensione.width())
+                                            .arg(x)));
+                for (int y = 0; y < disegno.height(); ++y)
+                    QVERIFY(bianca(0, y) && bianca(disegno.width() - 1, y));
+            }
+    }
+
     void materialChains_data() {
         QTest::addColumn<int>("classe");
         QTest::addColumn<QStringList>(
@@ -171,8 +381,9 @@ private slots:
         QFETCH(QString, formula);
         Programma p;
         frmSezione& e = p.apri(1);
-        e.Combo1->setCurrentIndex(classe == 4 ? 5 : 4);
-        e.Combo1->setCurrentIndex(classe);
+        ApriPagina(e.SSTab1, 1);
+        Scegli(e.Combo1, classe == 4 ? 5 : 4);
+        Scegli(e.Combo1, classe);
         const int caselle[] = {1, 2, 5, 6, 7, 8, 9, 12, 13};
         for (int k = 0; k < attesi.size(); ++k)
             if (!attesi[k].isEmpty())
@@ -458,11 +669,13 @@ private slots:
         e.Text1[16]->setTesto(QStringLiteral("10"));
         e.Text1[20]->setTesto(QStringLiteral("2f12"));
         e.Text1[23]->setTesto(QStringLiteral("Trave 1"));
-        e.Combo1->setCurrentIndex(11); // C55/67
+        ApriPagina(e.SSTab1, 1);
+        Scegli(e.Combo1, 11); // C55/67
         e.Text2[3]->setTesto(QStringLiteral("0"));
-        e.Combo2->setCurrentIndex(0);
+        Scegli(e.Combo2, 0);
         e.Text3[3]->setTesto(QStringLiteral("0"));
-        e.Combo3->setCurrentIndex(1);
+        ApriPagina(e.SSTab1, 4);
+        Scegli(e.Combo3, 1);
         e.txtSLE[2]->setTesto(QStringLiteral("1,6"));
         bool procedi = false;
         e.RegistraSezione(procedi);
@@ -624,41 +837,69 @@ private slots:
         QVERIFY(p.servizi.aperti[0].endsWith(QStringLiteral("guida.html")));
     }
 
+    // Whatever the user pastes or types: no crash, the check stops at the
+    // first fault with its message, the section keeps its values and the
+    // boxes keep the user's text; absurd but valid numbers are registered.
     void anyTypedTextIsSafe() {
         Programma p;
         frmSezione& e = p.apri(2);
         const QString lungo(10000, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(lungo);
         for (auto* box : e.Text1)
-            if (!box->Locked())
-                box->setTesto(lungo);
-        e.Text1[10]->setTesto(QStringLiteral("999999f99999"));
-        e.Text1[8]->setTesto(QStringLiteral("fffff++++"));
+            if (!box->Locked()) {
+                ModCalvex::SelezionaTesto(box);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            }
+        QCOMPARE(e.Text1[23]->Testo(), lungo);
+        digita(e.Text1[10], QStringLiteral("999999f99999"));
+        digita(e.Text1[8], QStringLiteral("fffff++++"));
+        ApriPagina(e.SSTab1, 1);
         for (auto* box : e.Text2)
             if (box->isEnabled())
-                box->setTesto(QStringLiteral("zz"));
-        e.Text2[1]->setTesto(lungo);
-        e.Text2[2]->setTesto(QStringLiteral("1e38"));
-        e.Text3[1]->setTesto(QStringLiteral("3e38"));
-        e.Text3[2]->setTesto(QStringLiteral("1e-38"));
+                digita(box, QStringLiteral("zz"));
+        digita(e.Text2[2], QStringLiteral("1e38"));
+        digita(e.Text3[1], QStringLiteral("3e38"));
+        digita(e.Text3[2], QStringLiteral("1e-38"));
         bool procedi = true;
-        QString msg;
         e.RegistraSezione(procedi);
         QVERIFY(!procedi);
-        // Absurd but valid numbers are registered without a crash.
-        dimensioni(e);
-        for (int i : {9, 11, 12, 13, 14, 15, 16, 17, 19, 21})
-            e.Text1[i]->setTesto(QStringLiteral("3e38"));
-        e.Text1[12]->setTesto(QStringLiteral("1"));
-        e.Text1[22]->setTesto(QStringLiteral("Pilastro"));
+        QCOMPARE(p.servizi.messaggi.size(), size_t{1});
+        QCOMPARE(p.servizi.messaggi[0].testo,
+                 QStringLiteral("Inserire Base Sezione con Formato numerico corretto."));
+        const auto s = p.mod.SezTCorrente;
+        QCOMPARE(s->Base(), 0.0F);
+        QCOMPARE(s->DescrSezione(), std::string("Esempio 1"));
+        QCOMPARE(s->stringaAs_inf(), std::string(""));
+        QCOMPARE(s->Rck(), 30.0F);
+        QCOMPARE(e.Text1[1]->Testo(), lungo);
+        QCOMPARE(e.Text1[10]->Testo(), QStringLiteral("999999f99999"));
+        QCOMPARE(e.Text2[3]->Testo(), QStringLiteral("zz"));
+
+        // Absurd but valid numbers.
         e.MostraSezione(1);
-        e.Text1[1]->setTesto(QStringLiteral("1e30"));
-        e.Text1[2]->setTesto(QStringLiteral("1e30"));
-        e.Text1[12]->setTesto(QStringLiteral("1"));
-        e.Text1[11]->setTesto(QStringLiteral("3e38"));
-        e.Text1[14]->setTesto(QStringLiteral("3e38"));
+        ApriPagina(e.SSTab1, 0);
+        for (const auto& [i, testo] : std::vector<std::pair<int, QString>>{{1, "1e30"},
+                                                                           {2, "1e30"},
+                                                                           {24, "1e30"},
+                                                                           {25, "1"},
+                                                                           {11, "3e38"},
+                                                                           {12, "1"},
+                                                                           {13, "3e38"},
+                                                                           {14, "3e38"},
+                                                                           {15, "3e38"},
+                                                                           {22, "Pilastro"}})
+            digita(e.Text1[i], testo);
         e.RegistraSezione(procedi);
+        QVERIFY(procedi);
+        QCOMPARE(p.servizi.messaggi.size(), size_t{1});
+        QCOMPARE(s->Base(), 1e30F);
+        QCOMPARE(s->As_inf(), 3e38F);
+        QCOMPARE(s->Med_y(), 3e38F);
+        QCOMPARE(s->TipoSezione(), std::string("Pilastro"));
+        QVERIFY(e.Option2->isChecked());
+        QCOMPARE(e.Text8[2]->Testo(), TestoGenerale(3e38F));
     }
 };
 
-QTEST_MAIN(TestFrmSezione)
+CALVEX_QTEST_MAIN(TestFrmSezione)
 #include "test_frmSezione.moc"

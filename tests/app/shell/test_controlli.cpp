@@ -1,3 +1,4 @@
+#include "MainDiProva.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControlli)
+CALVEX_QTEST_MAIN(TestControlli)
 #include "test_controlli.moc"

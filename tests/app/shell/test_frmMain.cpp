@@ -1,3 +1,4 @@
+#include "MainDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "editor/frmSezione.h"
 #include "shell/Controlli.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,74 @@ private slots:
         QVERIFY(p.mod.SezTCorrente != nullptr);
         QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{2});
         QCOMPARE(p.mod.SezTCorrente->BaseInf(), 0.0F);
+    }
+
+    // The editor just launched ends active, in front and with the focus,
+    // whichever kind was opened first: the launch button, disabled, must not
+    // hand the focus back to the other editor.
+    void theLaunchedEditorEndsInFront() {
+        for (const auto& [primo, secondo] : {std::pair{1, 2}, std::pair{2, 1}}) {
+            Programma p;
+            QMdiArea* area = p.finestra->areaDocumenti();
+            for (const int tipo : {primo, secondo}) {
+                QTest::mouseClick(p.finestra->Check1(tipo), Qt::LeftButton);
+                QTest::qWait(50);
+                auto* lanciata =
+                    qobject_cast<QMdiSubWindow*>(p.finestra->Editore(tipo)->parentWidget());
+                QVERIFY(lanciata != nullptr);
+                QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.finestra.get()));
+                QCOMPARE(area->activeSubWindow(), lanciata);
+                QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), lanciata);
+                QVERIFY(lanciata->isAncestorOf(QApplication::focusWidget()));
+            }
+        }
+    }
+
+    // The editor is a fixed-size window as large as its content; when the
+    // main window is small the document area scrolls, and the bottom row of
+    // buttons can be reached and clicked.
+    void editorsAreFixedAndAlwaysReachable() {
+        Programma p;
+        p.finestra->resize(760, 520);
+        QTest::qWait(20);
+        QCOMPARE(p.finestra->size(), QSize(760, 520));
+        frmSezione& e = p.apri(2);
+        auto* cornice = qobject_cast<QMdiSubWindow*>(e.parentWidget());
+        QVERIFY(cornice != nullptr);
+        QTest::qWait(20);
+        // No blank band between the frame and the editor's content.
+        QCOMPARE(e.geometry(), cornice->contentsRect());
+        QCOMPARE(e.size(), e.sizeHint());
+        // Dragging the frame's corner leaves its size.
+        const QSize prima = cornice->size();
+        const QPoint angolo(cornice->width() - 2, cornice->height() - 2);
+        QTest::mousePress(cornice, Qt::LeftButton, {}, angolo);
+        QTest::mouseMove(cornice, angolo + QPoint(60, 40));
+        QTest::mouseRelease(cornice, Qt::LeftButton, {}, angolo + QPoint(60, 40));
+        QCOMPARE(cornice->size(), prima);
+        QCOMPARE(cornice->minimumSize(), cornice->maximumSize());
+        // The area scrolls to the bottom right corner, "Esci".
+        QMdiArea* area = p.finestra->areaDocumenti();
+        for (QScrollBar* barra : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            QVERIFY(barra->isVisible());
+            // Clicks on the arrow at the bar's far end.
+            const QPoint freccia = barra->orientation() == Qt::Vertical
+                                       ? QPoint(barra->width() / 2, barra->height() - 3)
+                                       : QPoint(barra->width() - 3, barra->height() / 2);
+            for (int clic = 0; clic < 500 && barra->value() < barra->maximum(); ++clic)
+                QTest::mouseClick(barra, Qt::LeftButton, {}, freccia);
+            QCOMPARE(barra->value(), barra->maximum());
+        }
+        QTest::qWait(20);
+        const QRect esci(e.Command9->mapTo(area->viewport(), QPoint(0, 0)), e.Command9->size());
+        QVERIFY2(area->viewport()->rect().contains(esci), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(esci.x())
+                                                                         .arg(esci.y())
+                                                                         .arg(esci.width())
+                                                                         .arg(esci.height())));
+        QTest::mouseClick(e.Command9, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(p.finestra->Editore(SezioneT) == nullptr);
     }
 
     void closingAnEditorAndLaunchingAgainAddsASection() {
@@ -225,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMain)
+CALVEX_QTEST_MAIN(TestFrmMain)
 #include "test_frmMain.moc"

@@ -1,3 +1,4 @@
+#include "MainDiProva.h"
 #include "shell/Numeri.h"
 
 #include <QtTest>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumeri)
+CALVEX_QTEST_MAIN(TestNumeri)
 #include "test_numeri.moc"
