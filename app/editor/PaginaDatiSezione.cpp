@@ -24,8 +24,8 @@ bool eStringaFerri(int i) {
 // Gross-section values of a B x H rectangle, in the order of their boxes:
 // A (a 4-byte float), Iy, Wy, Iz, Wz.
 std::array<double, 5> valoriRettangolo(double B, double H) {
-    return {static_cast<float>(B * H), B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0,
-            H * B * B / 6.0};
+    return {clsSezRett::AreaLordaRett(static_cast<float>(B), static_cast<float>(H)),
+            B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0, H * B * B / 6.0};
 }
 
 const QString patternValoriSezione = QStringLiteral("##0.00");
@@ -313,8 +313,9 @@ void frmSezione::CalcolaAreaSez() {
                               : 0.0;
     };
     if (FinestraT()) {
-        const double B = valore(1), H = valore(2), b = valore(24), t = valore(25);
-        const float A = static_cast<float>((H - t) * b + t * B);
+        const float A =
+            clsSezT::AreaLordaT(static_cast<float>(valore(1)), static_cast<float>(valore(24)),
+                                static_cast<float>(valore(2)), static_cast<float>(valore(25)));
         Text1[3]->ScriviBloccato(Formato(A, patternValoriSezione));
         return;
     }

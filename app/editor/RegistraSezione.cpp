@@ -154,10 +154,7 @@ void frmSezione::RegistraSezione(bool& Procedi) {
 void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
     const double b = FinestraT() ? dynamic_cast<const clsSezT&>(s).BaseInf() : s.Base();
     const double d = s.H_Utile();
-    double Ac = static_cast<double>(s.Base()) * s.Altezza();
-    if (const auto* tee = dynamic_cast<const clsSezT*>(&s))
-        Ac = (static_cast<double>(s.Altezza()) - tee->SpessoreT()) * tee->BaseInf() +
-             static_cast<double>(tee->SpessoreT()) * s.Base();
+    const double Ac = s.AreaLorda();
     const QString due = QStringLiteral("0.00");
     const QString mmq = QStringLiteral(" mmq");
     const auto quoziente = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
