@@ -1,5 +1,7 @@
 #include "editor/frmSezione.h"
 
+#include "editor/CampiSezione.h"
+
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
@@ -135,6 +137,22 @@ clsSezBase* frmSezione::Sezione() const {
     if (FinestraT())
         return mod_.SezTCorrente.get();
     return mod_.SezRettCorrente.get();
+}
+
+CasellaTesto* frmSezione::Casella(const Controllo& controllo) const {
+    const QLatin1String nome(controllo.nome);
+    const QMap<int, CasellaTesto*>* mappa = nullptr;
+    if (nome == QLatin1String("Text1"))
+        mappa = &Text1;
+    else if (nome == QLatin1String("Text2"))
+        mappa = &Text2;
+    else if (nome == QLatin1String("Text3"))
+        mappa = &Text3;
+    else if (nome == QLatin1String("Text9"))
+        mappa = &Text9;
+    else if (nome == QLatin1String("txtSLE"))
+        mappa = &txtSLE;
+    return mappa != nullptr ? mappa->value(controllo.indice, nullptr) : nullptr;
 }
 
 void frmSezione::MostraSezione(int n) {

@@ -43,6 +43,9 @@ public:
     void compilaTextMateriali();
     void CalcolaAreaSez();
 
+    // The text box of a control array by name and index, or none.
+    CasellaTesto* Casella(const struct Controllo& controllo) const;
+
     // Input check, registering, adding.
     void controlladati(bool& Procedi, QString& msg);
     void RegistraSezione(bool& Procedi);
