@@ -154,7 +154,6 @@ void frmSezione::RegistraSezione(bool& Procedi) {
 void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
     const double b = FinestraT() ? dynamic_cast<const clsSezT&>(s).BaseInf() : s.Base();
     const double d = s.H_Utile();
-    const double Ac = s.AreaLorda();
     const QString due = QStringLiteral("0.00");
     const QString mmq = QStringLiteral(" mmq");
     const auto quoziente = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
@@ -165,7 +164,7 @@ void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
         [&] { Label14[7]->setText(TestoGenerale(s.AstaffeMin()) + QStringLiteral(" mmq/m")); });
     Label14[10]->setText(Formato(0.8 * d, due) + QStringLiteral(" mm"));
     Label14[12]->setText(Formato(quoziente(0.1 * (1000.0 * s.Ned_x()), s.fyd()), due) + mmq);
-    Label14[14]->setText(Formato(0.003 * Ac, due) + mmq);
+    seRiesce([&] { Label14[14]->setText(Formato(0.003 * s.AreaLorda(), due) + mmq); });
     seRiesce([&] { Label14[16]->setText(Formato(s.AsMax(), due) + mmq); });
     if (mod_.GestoreSezioni) {
         const auto& g = *mod_.GestoreSezioni;
