@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <limits>
 
 namespace calvex::app {
 
@@ -23,8 +24,19 @@ bool eStringaFerri(int i) {
 
 // Gross-section values of a B x H rectangle, in the order of their boxes:
 // A (a 4-byte float), Iy, Wy, Iz, Wz.
+// The library's gross area; beyond the float range it shows as infinite.
+template <typename F> float areaLorda(F&& calcola) {
+    try {
+        return calcola();
+    } catch (const ErroreCalcolo&) {
+        return std::numeric_limits<float>::infinity();
+    }
+}
+
 std::array<double, 5> valoriRettangolo(double B, double H) {
-    return {clsSezRett::AreaLordaRett(static_cast<float>(B), static_cast<float>(H)),
+    return {areaLorda([&] {
+                return clsSezRett::AreaLordaRett(static_cast<float>(B), static_cast<float>(H));
+            }),
             B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0, H * B * B / 6.0};
 }
 
@@ -313,9 +325,11 @@ void frmSezione::CalcolaAreaSez() {
                               : 0.0;
     };
     if (FinestraT()) {
-        const float A =
-            clsSezT::AreaLordaT(static_cast<float>(valore(1)), static_cast<float>(valore(24)),
-                                static_cast<float>(valore(2)), static_cast<float>(valore(25)));
+        const float A = areaLorda([&] {
+            return clsSezT::AreaLordaT(
+                static_cast<float>(valore(1)), static_cast<float>(valore(24)),
+                static_cast<float>(valore(2)), static_cast<float>(valore(25)));
+        });
         Text1[3]->ScriviBloccato(Formato(A, patternValoriSezione));
         return;
     }
