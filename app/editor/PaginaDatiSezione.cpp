@@ -77,7 +77,7 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         g->addWidget(new QLabel(etichetta), r, colonna);
         auto* box = nuovaCasella(nullptr, !eStringaFerri(indice) && indice != 22 && indice != 23);
         g->addWidget(box, r, colonna + 1);
-        Text1[indice] = box;
+        Text1.Aggiungi(indice, box);
         return box;
     };
 
@@ -122,15 +122,15 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         area->DimensionaPer(TestiGeneraliPiuLarghi());
         g->addWidget(stringa, rr, 1);
         g->addWidget(area, rr, 2);
-        Text1[indice] = stringa;
-        Text1[indice + 1] = area;
+        Text1.Aggiungi(indice, stringa);
+        Text1.Aggiungi(indice + 1, area);
     };
     rigaFerri(ga, 1, QStringLiteral("A's ="), 8,
               QStringLiteral("ARMATURA SUPERIORE:  Stringa A's  (Es. 4 f14)"));
     rigaFerri(ga, 2, QStringLiteral("As ="), 10,
               QStringLiteral("ARMATURA INFERIORE:  Stringa As  (Es. 3 f14)"));
     ga->addWidget(new QLabel(QStringLiteral("Copriferro d'=d'' (mm.) =")), 3, 0, 1, 2);
-    Text1[12] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(12, nuovaCasella(nullptr, true));
     ga->addWidget(Text1[12], 3, 2);
 
     // Actions in the vertical plane.
@@ -145,10 +145,10 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         new QGroupBox(QStringLiteral("Sollecitazioni piano y (eventuale Flessione Deviata)"));
     auto* gy = new QGridLayout(pianoY);
     gy->addWidget(new QLabel(QStringLiteral("Momento Mz   (kN·m)")), 0, 0);
-    Text1[16] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(16, nuovaCasella(nullptr, true));
     gy->addWidget(Text1[16], 0, 2);
     gy->addWidget(new QLabel(QStringLiteral("Taglio Ty . . . . . .  (kN)")), 1, 0);
-    Text1[17] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(17, nuovaCasella(nullptr, true));
     gy->addWidget(Text1[17], 1, 2);
     rigaFerri(gy, 2, QStringLiteral("A's ="), 18,
               QStringLiteral("ARMATURA LATO SX:  Stringa A's  (Es. 4 f14)"));
@@ -158,11 +158,11 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     // Kind and description.
     auto* tipoRiga = new QGridLayout;
     tipoRiga->addWidget(new QLabel(QStringLiteral("Tipo Sezione:")), 0, 0);
-    Text1[22] = nuovaCasella(nullptr, false);
+    Text1.Aggiungi(22, nuovaCasella(nullptr, false));
     Text1[22]->setToolTip(QStringLiteral("Tipo Sezione: 'Trave' o 'Pilastro'"));
     tipoRiga->addWidget(Text1[22], 0, 1);
     tipoRiga->addWidget(new QLabel(QStringLiteral("Descriz.:")), 0, 2);
-    Text1[23] = nuovaCasella(nullptr, false);
+    Text1.Aggiungi(23, nuovaCasella(nullptr, false));
     Text1[23]->setToolTip(
         QStringLiteral("Descrizione Sezione Es. Trave1 Piano 1, Pilastro1 - Testa, etc."));
     tipoRiga->addWidget(Text1[23], 0, 3);
@@ -196,11 +196,9 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     griglia->setRowStretch(1, 1);
     griglia->setRowStretch(2, 1);
 
-    for (auto it = Text1.begin(); it != Text1.end(); ++it) {
-        const int i = it.key();
-        it.value()->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        connect(it.value(), &CasellaTesto::Modificato, this, [this, i] { cambioText1(i); });
-        it.value()->setAzioneInvio([this, i] { invioText1(i); });
+    for (const int i : Text1.Indici()) {
+        connect(Text1[i], &CasellaTesto::Modificato, this, [this, i] { cambioText1(i); });
+        Text1[i]->setAzioneInvio([this, i] { invioText1(i); });
     }
 }
 
@@ -277,9 +275,9 @@ void frmSezione::compilaTextDatiSezione() {
         testo(23, s->DescrSezione());
     }
     CalcolaAreaSez();
-    for (auto it = Text1.begin(); it != Text1.end(); ++it)
-        if (it.key() < 3 || it.key() > 7)
-            it.value()->setLocked(false);
+    for (const int i : Text1.Indici())
+        if (i < 3 || i > 7)
+            Text1[i]->setLocked(false);
 
     const clsSezBase* s = Sezione();
     combo3Bloccata_ = true;

@@ -107,7 +107,7 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     griglia->setContentsMargins(4, 4, 4, 4);
 
     const auto riempi = [&](QGridLayout* g, int r, const RigaMateriale& riga,
-                            QMap<int, QLabel*>& didascalie, QMap<int, CasellaTesto*>& caselle,
+                            ArrayControlli<QLabel>& didascalie, ArrayControlli<CasellaTesto>& caselle,
                             int indice) {
         auto* didascalia = new QLabel(QString::fromUtf8(riga.didascalia));
         auto* simbolo = new QLabel(QString::fromUtf8(riga.simbolo));
@@ -116,10 +116,6 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         box->setEnabled(riga.modificabile);
         if (!riga.modificabile)
             box->setCalcolata(testiPiuLarghiMateriali(riga.simbolo));
-        box->setObjectName(
-            QStringLiteral("%1_%2")
-                .arg(&caselle == &Text2 ? QStringLiteral("Text2") : QStringLiteral("Text3"))
-                .arg(indice));
         auto* nota = new QLabel(QString::fromUtf8(riga.nota));
         if (riga.progetto) {
             // Only the weight is set: face and size stay the window's.
@@ -136,8 +132,8 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         g->addWidget(simbolo, r, 1);
         g->addWidget(box, r, 2);
         g->addWidget(nota, r, 3);
-        didascalie[indice] = didascalia;
-        caselle[indice] = box;
+        didascalie.Aggiungi(indice, didascalia);
+        caselle.Aggiungi(indice, box);
         return nota;
     };
 
@@ -151,12 +147,12 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     for (const auto& c : classi)
         Combo1->addItem(QString::fromLatin1(c.nome));
     gc->addWidget(Combo1, 0, 2);
-    Label30[7] = new QLabel;
+    Label30.Aggiungi(7, new QLabel);
     gc->addWidget(Label30[7], 0, 3);
     for (int i = 1; i <= 13; ++i) {
         QLabel* nota = riempi(gc, i, righeCls[i], Label2, Text2, i);
         if (i == 6) {
-            Label3[13] = nota;
+            Label3.Aggiungi(13, nota);
             nota->setText(formulaPotenza);
         }
     }

@@ -34,7 +34,7 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
     auto* colonna = new QVBoxLayout(pagina);
     auto* slu = new QGroupBox(QStringLiteral("SLU"));
     auto* g = new QGridLayout(slu);
-    Text5[0] = new CasellaTesto;
+    Text5.Aggiungi(0, new CasellaTesto);
     Text5[0]->setLocked(true);
     Text5[0]->setCalcolata({QStringLiteral("x Sforzo Normale e Flessione Semplice (Nx,My)"),
                             QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)")});
@@ -76,8 +76,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     auto* g = new QGridLayout(pagina);
     g->addWidget(new QLabel(QStringLiteral("Inclinazione staffe     α =")), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Inclinazione bielle     θ =")), 1, 0);
-    Text8[0] = nuovaCasella(nullptr, true);
-    Text8[1] = nuovaCasella(nullptr, true);
+    Text8.Aggiungi(0, nuovaCasella(nullptr, true));
+    Text8.Aggiungi(1, nuovaCasella(nullptr, true));
     Text8[0]->ScriviBloccato(QStringLiteral("90"));
     Text8[1]->ScriviBloccato(QStringLiteral("45"));
     g->addWidget(Text8[0], 0, 1);
@@ -85,7 +85,7 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     g->addWidget(new QLabel(QStringLiteral("gradi")), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("gradi")), 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Taglio di Calcolo : Ved = Tz =")), 2, 0);
-    Text8[2] = nuovaCasella(nullptr, true);
+    Text8.Aggiungi(2, nuovaCasella(nullptr, true));
     g->addWidget(Text8[2], 2, 1);
     g->addWidget(new QLabel(QStringLiteral("kN")), 2, 2);
     for (int i = 0; i <= 2; ++i) {
@@ -95,8 +95,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
 
     auto* cls = new QGroupBox(QStringLiteral("Elementi senza armature a taglio"));
     auto* gc = new QVBoxLayout(cls);
-    Label19[1] = etichettaRisultato();
-    Label19[2] = etichettaRisultato();
+    Label19.Aggiungi(1, etichettaRisultato());
+    Label19.Aggiungi(2, etichettaRisultato());
     gc->addWidget(Label19[1]);
     gc->addWidget(Label19[2]);
     g->addWidget(cls, 3, 0, 1, 4);
@@ -111,17 +111,16 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
                                 "Resistenza a taglio bielle cls. Vrcd = kN"};
     for (int i = 1; i <= 5; ++i) {
         gs->addWidget(new QLabel(QString::fromUtf8(didascalie[i])), i - 1, 0);
-        Text9[i] = nuovaCasella(nullptr, true);
+        Text9.Aggiungi(i, nuovaCasella(nullptr, true));
         Text9[i]->setAlignment(Qt::AlignCenter);
-        Text9[i]->setObjectName(QStringLiteral("Text9_%1").arg(i));
         gs->addWidget(Text9[i], i - 1, 1);
     }
     for (int i = 4; i <= 5; ++i) {
         Text9[i]->setLocked(true);
         Text9[i]->setCalcolata(TestiGeneraliPiuLarghi());
     }
-    Label19[3] = etichettaRisultato();
-    Label19[4] = etichettaRisultato();
+    Label19.Aggiungi(3, etichettaRisultato());
+    Label19.Aggiungi(4, etichettaRisultato());
     gs->addWidget(Label19[3], 5, 0, 1, 2);
     gs->addWidget(Label19[4], 6, 0, 1, 2);
     g->addWidget(staffe, 4, 0, 1, 4);
@@ -143,8 +142,8 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     g->addWidget(new QLabel(QStringLiteral(
                      "Parametri Circolare 21/01/2019 N.7 CSLLPP.  Punto C.4.1.2.2.4.5")),
                  0, 0, 1, 3);
-    lblSLE[8] = new QLabel(
-        QStringLiteral("Condizioni Ambientali . . . . . . . . . . . . . . . . . . . . "));
+    lblSLE.Aggiungi(8, new QLabel(
+        QStringLiteral("Condizioni Ambientali . . . . . . . . . . . . . . . . . . . . ")));
     Combo3 = new QComboBox;
     Combo3->addItems({QStringLiteral("Ordinarie"), QStringLiteral("Aggressive"),
                       QStringLiteral("Molto Aggressive")});
@@ -169,10 +168,9 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         {"W.lim. = mm.", "", "0,3"},
     };
     for (int k = 1; k <= 6; ++k) {
-        lblSLE[k] = new QLabel(QString::fromUtf8(righe[k].didascalia));
+        lblSLE.Aggiungi(k, new QLabel(QString::fromUtf8(righe[k].didascalia)));
         lblSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));
-        txtSLE[k] = nuovaCasella(nullptr, true);
-        txtSLE[k]->setObjectName(QStringLiteral("txtSLE_%1").arg(k));
+        txtSLE.Aggiungi(k, nuovaCasella(nullptr, true));
         txtSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));
         txtSLE[k]->ScriviBloccato(QString::fromLatin1(righe[k].iniziale));
         g->addWidget(lblSLE[k], k + 1, 0);
@@ -186,7 +184,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     formule->setPixmap(DisegnoFormuleFessure(Twip(5600), Twip(1700)));
     g->addWidget(formule, 1, 2, 6, 1);
 
-    lblSLE[0] = etichettaRisultato();
+    lblSLE.Aggiungi(0, etichettaRisultato());
     QFont grassetto = lblSLE[0]->font();
     grassetto.setBold(true);
     lblSLE[0]->setFont(grassetto);
@@ -206,7 +204,6 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         mod_.ApriDocumento(guida);
         return true;
     });
-    pannello->setObjectName(QStringLiteral("Picture12"));
     pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(1500), Twip(1300)));
     pannello->setToolTip(QStringLiteral("Guida di Calvex"));
     Picture12 = pannello;
@@ -229,7 +226,7 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
                                   QStringLiteral("ρmax =     +3,5/fyk=")};
     for (int i = 1; i <= 3; ++i) {
         gd->addWidget(new QLabel(didascalie[i]), i - 1, 0);
-        Text4[i] = nuovaCasella(nullptr, true);
+        Text4.Aggiungi(i, nuovaCasella(nullptr, true));
         Text4[i]->setEnabled(false);
         Text4[i]->setCalcolata({Formato(-9.999999, QStringLiteral("0.000000"))});
         gd->addWidget(Text4[i], i - 1, 1);
@@ -268,7 +265,7 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
     gm->addWidget(Option2, 0, 2, 1, 2);
     const auto voce = [&](int colonna, int r, const QString& formula, int indice) {
         gm->addWidget(new QLabel(formula), r, colonna);
-        Label14[indice] = new QLabel;
+        Label14.Aggiungi(indice, new QLabel);
         gm->addWidget(Label14[indice], r, colonna + 1);
     };
     voce(0, 1, QStringLiteral("As >= 0,26·ftcm·b·d/fyk = "), 1);
@@ -281,8 +278,8 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
          FinestraT() ? QStringLiteral("As >= 0,003·Ac = ") : QStringLiteral("As >= 0,003·b·H = "),
          14);
     voce(2, 3, QStringLiteral("As <= 0,04·Ac = "), 16);
-    Label14[17] = new QLabel;
-    Label14[18] = new QLabel;
+    Label14.Aggiungi(17, new QLabel);
+    Label14.Aggiungi(18, new QLabel);
     gm->addWidget(Label14[17], 4, 2, 1, 2);
     gm->addWidget(Label14[18], 5, 2, 1, 2);
     g->addWidget(minimi, 1, 0, 1, 2);
@@ -307,7 +304,6 @@ void frmSezione::creaPaginaRisultati(QWidget* pagina) {
     gt->addWidget(Check2);
     gt->addStretch();
     RichTextBox1 = new TestoRicco;
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     g->addWidget(tipo, 0, 0);
     g->addWidget(RichTextBox1, 1, 0);
     g->setRowStretch(1, 1);

@@ -122,12 +122,60 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     };
     connect(Command7, &QPushButton::clicked, this, apriGuida);
 
+    nominaControlli();
+
     // Load: the design run's settings.
     PassoMinimoProgetto = 50.0F;
     DiametroMassimoProgetto = 30.0F;
 }
 
 frmSezione::~frmSezione() = default;
+
+void frmSezione::nominaControlli() {
+    // Each single control is found by its name, as the arrays' controls are
+    // by name and index ("Text1_8").
+#define NOMINA(controllo) controllo->setObjectName(QStringLiteral(#controllo))
+    NOMINA(lblTitolo);
+    NOMINA(lblSezCorrente);
+    NOMINA(lblSezTot);
+    NOMINA(Command1);
+    NOMINA(Command3);
+    NOMINA(Command4);
+    NOMINA(Command5);
+    NOMINA(Command7);
+    NOMINA(Command8);
+    NOMINA(Command9);
+    NOMINA(SSTab1);
+    NOMINA(Combo1);
+    NOMINA(Combo2);
+    NOMINA(Text6);
+    NOMINA(Text7);
+    NOMINA(SSTab2);
+    NOMINA(Picture6);
+    NOMINA(Picture7);
+    NOMINA(ListView1);
+    NOMINA(ListView2);
+    NOMINA(Combo3);
+    NOMINA(Label6);
+    NOMINA(Label8);
+    NOMINA(Picture12);
+    NOMINA(Option1);
+    NOMINA(Option2);
+    NOMINA(Label21);
+    NOMINA(Label22);
+    NOMINA(Label24);
+    NOMINA(Label25);
+    NOMINA(Label27);
+    NOMINA(Label28);
+    NOMINA(Label29);
+    NOMINA(Label31);
+    NOMINA(Option3);
+    NOMINA(Option4);
+    NOMINA(Check1);
+    NOMINA(Check2);
+    NOMINA(RichTextBox1);
+#undef NOMINA
+}
 
 int frmSezione::Twip(double twips) const {
     return qRound(twips * logicalDpiX() / 1440.0);
@@ -140,19 +188,10 @@ clsSezBase* frmSezione::Sezione() const {
 }
 
 CasellaTesto* frmSezione::Casella(const Controllo& controllo) const {
-    const QLatin1String nome(controllo.nome);
-    const QMap<int, CasellaTesto*>* mappa = nullptr;
-    if (nome == QLatin1String("Text1"))
-        mappa = &Text1;
-    else if (nome == QLatin1String("Text2"))
-        mappa = &Text2;
-    else if (nome == QLatin1String("Text3"))
-        mappa = &Text3;
-    else if (nome == QLatin1String("Text9"))
-        mappa = &Text9;
-    else if (nome == QLatin1String("txtSLE"))
-        mappa = &txtSLE;
-    return mappa != nullptr ? mappa->value(controllo.indice, nullptr) : nullptr;
+    for (const auto* array : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text8, &Text9, &txtSLE})
+        if (array->Nome() == QLatin1String(controllo.nome))
+            return array->value(controllo.indice);
+    return nullptr;
 }
 
 void frmSezione::MostraSezione(int n) {
