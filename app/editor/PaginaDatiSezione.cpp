@@ -242,38 +242,8 @@ void frmSezione::compilaTextDatiSezione() {
         box->setLocked(true);
         box->setTesto(QString());
     }
-    if (const clsSezBase* s = Sezione()) {
-        const auto numero = [&](int i, float v, const QString& pattern) {
-            Text1[i]->setTesto(FormatoSeNonZero(v, pattern));
-        };
-        const auto testo = [&](int i, const std::string& v) {
-            Text1[i]->setTesto(QString::fromStdString(v));
-        };
-        const QString intero = QStringLiteral("0");
-        const QString due = QStringLiteral("0.00");
-        numero(1, s->Base(), intero);
-        numero(2, s->Altezza(), intero);
-        if (const auto* tee = dynamic_cast<const clsSezT*>(s)) {
-            numero(24, tee->BaseInf(), intero);
-            numero(25, tee->SpessoreT(), intero);
-        }
-        testo(8, s->stringaAs_sup());
-        numero(9, s->As_sup(), intero);
-        testo(10, s->stringaAs_inf());
-        numero(11, s->As_inf(), intero);
-        Text1[12]->setTesto(GeneraleSeNonZero(s->Copriferro_Inf()));
-        numero(13, s->Ned_x(), due);
-        numero(14, s->Med_y(), due);
-        numero(15, s->Taglio_z(), due);
-        numero(16, s->Med_z(), due);
-        numero(17, s->Taglio_y(), due);
-        testo(18, s->stringaAs_supY());
-        numero(19, s->As_supY(), intero);
-        testo(20, s->stringaAs_infY());
-        numero(21, s->As_infY(), intero);
-        testo(22, s->TipoSezione());
-        testo(23, s->DescrSezione());
-    }
+    if (const clsSezBase* s = Sezione())
+        scriviCampi(GruppoCampo::DatiSezione, *s);
     CalcolaAreaSez();
     for (const int i : Text1.Indici())
         if (i < 3 || i > 7)
@@ -286,12 +256,8 @@ void frmSezione::compilaTextDatiSezione() {
     combo3Bloccata_ = false;
     for (int k = 1; k <= 5; ++k)
         txtSLE[k]->setLocked(true);
-    if (s != nullptr) {
-        const float valori[] = {s->kt(), s->k1(), s->k2(), s->k3(), s->k4()};
-        for (int k = 1; k <= 5; ++k)
-            if (valori[k - 1] != 0.0F)
-                txtSLE[k]->setTesto(TestoGenerale(valori[k - 1]));
-    }
+    if (s != nullptr)
+        scriviCampi(GruppoCampo::Fessurazione, *s);
     for (int k = 1; k <= 5; ++k)
         txtSLE[k]->setLocked(false);
 }
@@ -301,12 +267,8 @@ void frmSezione::compilaTextStaffe() {
         Text9[i]->setLocked(true);
         Text9[i]->setTesto(QString());
     }
-    if (const clsSezBase* s = Sezione()) {
-        Text9[1]->setTesto(GeneraleSeNonZero(s->fStaffe()));
-        if (s->nBracciaStaffe() != 0)
-            Text9[2]->setTesto(QString::number(s->nBracciaStaffe()));
-        Text9[3]->setTesto(GeneraleSeNonZero(s->passoStaffe()));
-    }
+    if (const clsSezBase* s = Sezione())
+        scriviCampi(GruppoCampo::Staffe, *s);
     for (int i = 1; i <= 3; ++i)
         Text9[i]->setLocked(false);
 }

@@ -2,6 +2,7 @@
 // minimums, reports. The verification run fills them.
 
 #include "editor/DisegniStatici.h"
+#include "editor/RegoleDati.h"
 #include "editor/frmSezione.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
@@ -142,33 +143,28 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     g->addWidget(new QLabel(QStringLiteral(
                      "Parametri Circolare 21/01/2019 N.7 CSLLPP.  Punto C.4.1.2.2.4.5")),
                  0, 0, 1, 3);
-    lblSLE.Aggiungi(8, new QLabel(
-        QStringLiteral("Condizioni Ambientali . . . . . . . . . . . . . . . . . . . . ")));
+    lblSLE.Aggiungi(8, new QLabel(DidascaliaFessure(8)));
     Combo3 = new QComboBox;
     Combo3->addItems({QStringLiteral("Ordinarie"), QStringLiteral("Aggressive"),
                       QStringLiteral("Molto Aggressive")});
     g->addWidget(lblSLE[8], 1, 0);
     g->addWidget(Combo3, 1, 1);
+    // Tooltip and initial text of each row; the captions are those the input
+    // check quotes.
     const struct {
-        const char* didascalia;
         const char* suggerimento;
         const char* iniziale;
     } righe[] = {
         {},
-        {"Fattore dipendente dalla durata del carico. . . . . . . . . . .  kt =",
-         "kt=0,6 per carichi di breve durata;   kt=0,4 per carichi di lunga durata", "0,6"},
-        {"Coefficiente relativo al tipo di barre d'acciaio. . . . . . . . .  k1 =",
-         "k1=0,8 x Barre ad Aderenza Migliorata;    k1=1,6 x Barre Lisce", "0,8"},
-        {"Coefficiente per sollecitazione di Flessione . . . . . . . . . .  k2 =", "",
-         FinestraT() ? "1,0" : "0,5"},
-        {"Coefficiente . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . k3 =",
-         "", "3,4"},
-        {"Coefficiente . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . k4 =",
-         "", "0,425"},
-        {"W.lim. = mm.", "", "0,3"},
+        {"kt=0,6 per carichi di breve durata;   kt=0,4 per carichi di lunga durata", "0,6"},
+        {"k1=0,8 x Barre ad Aderenza Migliorata;    k1=1,6 x Barre Lisce", "0,8"},
+        {"", FinestraT() ? "1,0" : "0,5"},
+        {"", "3,4"},
+        {"", "0,425"},
+        {"", "0,3"},
     };
     for (int k = 1; k <= 6; ++k) {
-        lblSLE.Aggiungi(k, new QLabel(QString::fromUtf8(righe[k].didascalia)));
+        lblSLE.Aggiungi(k, new QLabel(DidascaliaFessure(k)));
         lblSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));
         txtSLE.Aggiungi(k, nuovaCasella(nullptr, true));
         txtSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));

@@ -194,6 +194,31 @@ CasellaTesto* frmSezione::Casella(const Controllo& controllo) const {
     return nullptr;
 }
 
+QString frmSezione::TestoControllo(const Controllo& controllo) const {
+    if (const CasellaTesto* box = Casella(controllo))
+        return box->Testo();
+    const QLatin1String nome(controllo.nome);
+    if (nome == QLatin1String("Combo1"))
+        return Combo1->currentText();
+    if (nome == QLatin1String("Combo2"))
+        return Combo2->currentText();
+    if (nome == QLatin1String("Combo3"))
+        return QString::number(std::max(0, Combo3->currentIndex()));
+    return QString();
+}
+
+void frmSezione::scriviCampi(GruppoCampo gruppo, const clsSezBase& s) {
+    for (const CampoSezione& campo : CampiSezione())
+        if (campo.gruppo == gruppo && campo.DelTipo(FinestraT()))
+            if (CasellaTesto* box = Casella(campo.controllo)) {
+                // A zero or an empty text is not written: the box keeps what
+                // it had (the display routines empty their boxes first).
+                const QString testo = TestoMostrato(campo, s);
+                if (!testo.isEmpty())
+                    box->setTesto(testo);
+            }
+}
+
 void frmSezione::MostraSezione(int n) {
     compilaTextDatiSezione();
     compilaTextMateriali();

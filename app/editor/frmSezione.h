@@ -46,6 +46,9 @@ public:
 
     // The text box of a control array by name and index, or none.
     CasellaTesto* Casella(const Controllo& controllo) const;
+    // The text of a field's control as registering reads it: a box's text,
+    // a class list's entry, the environment list's position.
+    QString TestoControllo(const Controllo& controllo) const;
 
     // Input check, registering, adding.
     void controlladati(bool& Procedi, QString& msg);
@@ -139,6 +142,9 @@ protected:
 private:
     // Construction, a page at a time.
     void nominaControlli();
+    // Writes the section's fields of one group into their boxes, each only
+    // when it is not 0 or empty (the caller locks them).
+    void scriviCampi(GruppoCampo gruppo, const clsSezBase& s);
     void creaPaginaDatiSezione(QWidget* pagina);
     void creaPaginaMateriali(QWidget* pagina);
     void creaPaginaFlessione(QWidget* pagina);
