@@ -3,6 +3,7 @@
 #include "editor/DisegniStatici.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/Numeri.h"
 
 #include <QComboBox>
@@ -170,13 +171,13 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
 
     // The section sketch and the two material models.
     auto* schizzo = new QLabel;
-    schizzo->setPixmap(DisegnoSezione(t, Twip(2600), Twip(2300)));
+    schizzo->setPixmap(DisegnoSezione(t, Twip(this, 2600), Twip(this, 2300)));
     auto* modelli = new QGroupBox(QStringLiteral("Modelli Costitutivi Materiali"));
     auto* gm = new QGridLayout(modelli);
     auto* cls = new QLabel;
-    cls->setPixmap(DisegnoModelloCalcestruzzo(Twip(1900), Twip(1100)));
+    cls->setPixmap(DisegnoModelloCalcestruzzo(Twip(this, 1900), Twip(this, 1100)));
     auto* acciaio = new QLabel;
-    acciaio->setPixmap(DisegnoModelloAcciaio(Twip(1900), Twip(1100)));
+    acciaio->setPixmap(DisegnoModelloAcciaio(Twip(this, 1900), Twip(this, 1100)));
     gm->addWidget(cls, 0, 0);
     gm->addWidget(acciaio, 0, 1);
     gm->addWidget(new QLabel(QStringLiteral(

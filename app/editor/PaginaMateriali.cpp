@@ -6,6 +6,7 @@
 #include "editor/RegoleMateriali.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/FiltroEventi.h"
 #include "shell/Numeri.h"
 
@@ -163,7 +164,7 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     auto* modello = new QGroupBox(QStringLiteral("Modello Parabola Rettangolo"));
     auto* gm = new QVBoxLayout(modello);
     auto* figura = new QLabel;
-    figura->setPixmap(DisegnoModelloCalcestruzzo(Twip(2600), Twip(1800)));
+    figura->setPixmap(DisegnoModelloCalcestruzzo(Twip(this, 2600), Twip(this, 1800)));
     gm->addWidget(figura);
 
     griglia->addWidget(cls, 0, 0, 1, 2);

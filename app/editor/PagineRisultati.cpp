@@ -60,7 +60,7 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
         auto* p = new QWidget;
         auto* riga = new QHBoxLayout(p);
         figura = new AreaDisegno;
-        figura->setMinimumSize(Twip(6000), Twip(4200));
+        figura->setMinimumSize(Twip(this, 6000), Twip(this, 4200));
         lista = new ListaDueColonne(QStringLiteral("N (kN)"), momento);
         riga->addWidget(figura, 3);
         riga->addWidget(lista, 1);
@@ -177,7 +177,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         });
     }
     auto* formule = new QLabel;
-    formule->setPixmap(DisegnoFormuleFessure(Twip(5600), Twip(1700)));
+    formule->setPixmap(DisegnoFormuleFessure(Twip(this, 5600), Twip(this, 1700)));
     g->addWidget(formule, 1, 2, 6, 1);
 
     lblSLE.Aggiungi(0, etichettaRisultato());
@@ -200,7 +200,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         mod_.ApriDocumento(guida);
         return true;
     });
-    pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(1500), Twip(1300)));
+    pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(this, 1500), Twip(this, 1300)));
     pannello->setToolTip(QStringLiteral("Guida di Calvex"));
     Picture12 = pannello;
     g->addWidget(Picture12, 8, 2, 3, 1, Qt::AlignRight);

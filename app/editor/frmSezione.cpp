@@ -56,7 +56,7 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     Command7 = new QPushButton(QStringLiteral("?"));
     Command7->setToolTip(QStringLiteral("Appunti SL"));
     for (auto* b : {Command4, Command5, Command7})
-        b->setFixedWidth(Twip(400));
+        b->setFixedWidth(Twip(this, 400));
     alto->addWidget(lblTitolo);
     alto->addStretch();
     alto->addWidget(new QLabel(QStringLiteral("Sezione")));
@@ -175,10 +175,6 @@ void frmSezione::nominaControlli() {
     NOMINA(Check2);
     NOMINA(RichTextBox1);
 #undef NOMINA
-}
-
-int frmSezione::Twip(double twips) const {
-    return qRound(twips * logicalDpiX() / 1440.0);
 }
 
 clsSezBase* frmSezione::Sezione() const {

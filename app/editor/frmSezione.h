@@ -35,7 +35,6 @@ public:
     // The current section of the window's kind, or none.
     clsSezBase* Sezione() const;
     ModCalvex& Modulo() const { return mod_; }
-    int Twip(double twips) const;
 
     // Display (page 0, stirrups, crack-width parameters, materials).
     void MostraSezione(int n);
