@@ -3,6 +3,7 @@
 #include "editor/DisegniStatici.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/Numeri.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <limits>
 
 namespace calvex::app {
 
@@ -23,9 +25,20 @@ bool eStringaFerri(int i) {
 
 // Gross-section values of a B x H rectangle, in the order of their boxes:
 // A (a 4-byte float), Iy, Wy, Iz, Wz.
+// The library's gross area; beyond the float range it shows as infinite.
+template <typename F> float areaLorda(F&& calcola) {
+    try {
+        return calcola();
+    } catch (const ErroreCalcolo&) {
+        return std::numeric_limits<float>::infinity();
+    }
+}
+
 std::array<double, 5> valoriRettangolo(double B, double H) {
-    return {static_cast<float>(B * H), B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0,
-            H * B * B / 6.0};
+    return {areaLorda([&] {
+                return clsSezRett::AreaLordaRett(static_cast<float>(B), static_cast<float>(H));
+            }),
+            B * H * H * H / 12.0, B * H * H / 6.0, H * B * B * B / 12.0, H * B * B / 6.0};
 }
 
 const QString patternValoriSezione = QStringLiteral("##0.00");
@@ -65,7 +78,7 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         g->addWidget(new QLabel(etichetta), r, colonna);
         auto* box = nuovaCasella(nullptr, !eStringaFerri(indice) && indice != 22 && indice != 23);
         g->addWidget(box, r, colonna + 1);
-        Text1[indice] = box;
+        Text1.Aggiungi(indice, box);
         return box;
     };
 
@@ -110,15 +123,15 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         area->DimensionaPer(TestiGeneraliPiuLarghi());
         g->addWidget(stringa, rr, 1);
         g->addWidget(area, rr, 2);
-        Text1[indice] = stringa;
-        Text1[indice + 1] = area;
+        Text1.Aggiungi(indice, stringa);
+        Text1.Aggiungi(indice + 1, area);
     };
     rigaFerri(ga, 1, QStringLiteral("A's ="), 8,
               QStringLiteral("ARMATURA SUPERIORE:  Stringa A's  (Es. 4 f14)"));
     rigaFerri(ga, 2, QStringLiteral("As ="), 10,
               QStringLiteral("ARMATURA INFERIORE:  Stringa As  (Es. 3 f14)"));
     ga->addWidget(new QLabel(QStringLiteral("Copriferro d'=d'' (mm.) =")), 3, 0, 1, 2);
-    Text1[12] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(12, nuovaCasella(nullptr, true));
     ga->addWidget(Text1[12], 3, 2);
 
     // Actions in the vertical plane.
@@ -133,10 +146,10 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         new QGroupBox(QStringLiteral("Sollecitazioni piano y (eventuale Flessione Deviata)"));
     auto* gy = new QGridLayout(pianoY);
     gy->addWidget(new QLabel(QStringLiteral("Momento Mz   (kN·m)")), 0, 0);
-    Text1[16] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(16, nuovaCasella(nullptr, true));
     gy->addWidget(Text1[16], 0, 2);
     gy->addWidget(new QLabel(QStringLiteral("Taglio Ty . . . . . .  (kN)")), 1, 0);
-    Text1[17] = nuovaCasella(nullptr, true);
+    Text1.Aggiungi(17, nuovaCasella(nullptr, true));
     gy->addWidget(Text1[17], 1, 2);
     rigaFerri(gy, 2, QStringLiteral("A's ="), 18,
               QStringLiteral("ARMATURA LATO SX:  Stringa A's  (Es. 4 f14)"));
@@ -146,11 +159,11 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     // Kind and description.
     auto* tipoRiga = new QGridLayout;
     tipoRiga->addWidget(new QLabel(QStringLiteral("Tipo Sezione:")), 0, 0);
-    Text1[22] = nuovaCasella(nullptr, false);
+    Text1.Aggiungi(22, nuovaCasella(nullptr, false));
     Text1[22]->setToolTip(QStringLiteral("Tipo Sezione: 'Trave' o 'Pilastro'"));
     tipoRiga->addWidget(Text1[22], 0, 1);
     tipoRiga->addWidget(new QLabel(QStringLiteral("Descriz.:")), 0, 2);
-    Text1[23] = nuovaCasella(nullptr, false);
+    Text1.Aggiungi(23, nuovaCasella(nullptr, false));
     Text1[23]->setToolTip(
         QStringLiteral("Descrizione Sezione Es. Trave1 Piano 1, Pilastro1 - Testa, etc."));
     tipoRiga->addWidget(Text1[23], 0, 3);
@@ -158,13 +171,13 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
 
     // The section sketch and the two material models.
     auto* schizzo = new QLabel;
-    schizzo->setPixmap(DisegnoSezione(t, Twip(2600), Twip(2300)));
+    schizzo->setPixmap(DisegnoSezione(t, Twip(this, 2600), Twip(this, 2300)));
     auto* modelli = new QGroupBox(QStringLiteral("Modelli Costitutivi Materiali"));
     auto* gm = new QGridLayout(modelli);
     auto* cls = new QLabel;
-    cls->setPixmap(DisegnoModelloCalcestruzzo(Twip(1900), Twip(1100)));
+    cls->setPixmap(DisegnoModelloCalcestruzzo(Twip(this, 1900), Twip(this, 1100)));
     auto* acciaio = new QLabel;
-    acciaio->setPixmap(DisegnoModelloAcciaio(Twip(1900), Twip(1100)));
+    acciaio->setPixmap(DisegnoModelloAcciaio(Twip(this, 1900), Twip(this, 1100)));
     gm->addWidget(cls, 0, 0);
     gm->addWidget(acciaio, 0, 1);
     gm->addWidget(new QLabel(QStringLiteral(
@@ -184,11 +197,9 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
     griglia->setRowStretch(1, 1);
     griglia->setRowStretch(2, 1);
 
-    for (auto it = Text1.begin(); it != Text1.end(); ++it) {
-        const int i = it.key();
-        it.value()->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        connect(it.value(), &CasellaTesto::Modificato, this, [this, i] { cambioText1(i); });
-        it.value()->setAzioneInvio([this, i] { invioText1(i); });
+    for (const int i : Text1.Indici()) {
+        connect(Text1[i], &CasellaTesto::Modificato, this, [this, i] { cambioText1(i); });
+        Text1[i]->setAzioneInvio([this, i] { invioText1(i); });
     }
 }
 
@@ -232,42 +243,12 @@ void frmSezione::compilaTextDatiSezione() {
         box->setLocked(true);
         box->setTesto(QString());
     }
-    if (const clsSezBase* s = Sezione()) {
-        const auto numero = [&](int i, float v, const QString& pattern) {
-            Text1[i]->setTesto(FormatoSeNonZero(v, pattern));
-        };
-        const auto testo = [&](int i, const std::string& v) {
-            Text1[i]->setTesto(QString::fromStdString(v));
-        };
-        const QString intero = QStringLiteral("0");
-        const QString due = QStringLiteral("0.00");
-        numero(1, s->Base(), intero);
-        numero(2, s->Altezza(), intero);
-        if (const auto* tee = dynamic_cast<const clsSezT*>(s)) {
-            numero(24, tee->BaseInf(), intero);
-            numero(25, tee->SpessoreT(), intero);
-        }
-        testo(8, s->stringaAs_sup());
-        numero(9, s->As_sup(), intero);
-        testo(10, s->stringaAs_inf());
-        numero(11, s->As_inf(), intero);
-        Text1[12]->setTesto(GeneraleSeNonZero(s->Copriferro_Inf()));
-        numero(13, s->Ned_x(), due);
-        numero(14, s->Med_y(), due);
-        numero(15, s->Taglio_z(), due);
-        numero(16, s->Med_z(), due);
-        numero(17, s->Taglio_y(), due);
-        testo(18, s->stringaAs_supY());
-        numero(19, s->As_supY(), intero);
-        testo(20, s->stringaAs_infY());
-        numero(21, s->As_infY(), intero);
-        testo(22, s->TipoSezione());
-        testo(23, s->DescrSezione());
-    }
+    if (const clsSezBase* s = Sezione())
+        scriviCampi(GruppoCampo::DatiSezione, *s);
     CalcolaAreaSez();
-    for (auto it = Text1.begin(); it != Text1.end(); ++it)
-        if (it.key() < 3 || it.key() > 7)
-            it.value()->setLocked(false);
+    for (const int i : Text1.Indici())
+        if (i < 3 || i > 7)
+            Text1[i]->setLocked(false);
 
     const clsSezBase* s = Sezione();
     combo3Bloccata_ = true;
@@ -276,12 +257,8 @@ void frmSezione::compilaTextDatiSezione() {
     combo3Bloccata_ = false;
     for (int k = 1; k <= 5; ++k)
         txtSLE[k]->setLocked(true);
-    if (s != nullptr) {
-        const float valori[] = {s->kt(), s->k1(), s->k2(), s->k3(), s->k4()};
-        for (int k = 1; k <= 5; ++k)
-            if (valori[k - 1] != 0.0F)
-                txtSLE[k]->setTesto(TestoGenerale(valori[k - 1]));
-    }
+    if (s != nullptr)
+        scriviCampi(GruppoCampo::Fessurazione, *s);
     for (int k = 1; k <= 5; ++k)
         txtSLE[k]->setLocked(false);
 }
@@ -291,12 +268,8 @@ void frmSezione::compilaTextStaffe() {
         Text9[i]->setLocked(true);
         Text9[i]->setTesto(QString());
     }
-    if (const clsSezBase* s = Sezione()) {
-        Text9[1]->setTesto(GeneraleSeNonZero(s->fStaffe()));
-        if (s->nBracciaStaffe() != 0)
-            Text9[2]->setTesto(QString::number(s->nBracciaStaffe()));
-        Text9[3]->setTesto(GeneraleSeNonZero(s->passoStaffe()));
-    }
+    if (const clsSezBase* s = Sezione())
+        scriviCampi(GruppoCampo::Staffe, *s);
     for (int i = 1; i <= 3; ++i)
         Text9[i]->setLocked(false);
 }
@@ -313,8 +286,11 @@ void frmSezione::CalcolaAreaSez() {
                               : 0.0;
     };
     if (FinestraT()) {
-        const double B = valore(1), H = valore(2), b = valore(24), t = valore(25);
-        const float A = static_cast<float>((H - t) * b + t * B);
+        const float A = areaLorda([&] {
+            return clsSezT::AreaLordaT(
+                static_cast<float>(valore(1)), static_cast<float>(valore(24)),
+                static_cast<float>(valore(2)), static_cast<float>(valore(25)));
+        });
         Text1[3]->ScriviBloccato(Formato(A, patternValoriSezione));
         return;
     }

@@ -2,9 +2,11 @@
 // the user may change, and the design values derived from them.
 
 #include "editor/DisegniStatici.h"
+#include "editor/RegoleDati.h"
 #include "editor/RegoleMateriali.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/FiltroEventi.h"
 #include "shell/Numeri.h"
 
@@ -34,56 +36,46 @@ const ClasseCalcestruzzo classi[] = {
     {"C80/95", "95", "alte resistenze"},  {"C90/105", "105", "alte resistenze"},
 };
 constexpr int posizioneC25 = 4;
+constexpr int posizioneB450C = 1;
 
 const QString formulaPotenza = QStringLiteral("N/mm²   = 0.3·fck^2/3");
 const QString formulaLogaritmo = QStringLiteral("N/mm²   = 2,12·ln(1+ fcm/10)");
 
+// The rows of the page: symbol, whether the user may change the value, the
+// hint beside it, and design values in bold blue. Their captions are those the
+// input check quotes.
 struct RigaMateriale {
-    const char* didascalia;
     const char* simbolo;
     bool modificabile;
     const char* nota;
-    bool progetto; // design values: bold blue
+    bool progetto;
 };
 
-// Captions exactly as the input check quotes them, dots and blanks included.
 const RigaMateriale righeCls[] = {
     {},
-    {"Resistenza Caratteristica Cubica . . . . . . . . . . . . . . . . . . . ", "Rck", true,
-     "N/mm²", false},
-    {"Resistenza Caratteristica Cilindrica . . . . . . . . . . . . . . . . . . ", "fck", true,
-     "N/mm²", false},
-    {"Coefficiente di sicurezza parziale per il calcestruzzo . . . . .", "γc", true, "1,50", false},
-    {"Coefficiente che tiene conto degli effetti di lungo termine .", "αcc", true, "0,85", false},
-    {"Valore medio della resistenza a compressione cilindrica . .", "fcm", false, "N/mm²   = fck+8",
-     false},
-    {"Valore medio della resistenza a trazione assiale del cls . .", "fctm", false, "", false},
-    {"Valore caratt. resistenza a trazione assiale (frattile 5%) . . .", "fctk,0.05", false,
-     "N/mm²   = 0,7·fctm", false},
-    {"Valore caratt. resistenza a trazione assiale (frattile 95%) . .", "fctk,0.95", false,
-     "N/mm²   = 1,3·fctm", false},
-    {"Modulo di elasticità secante del calcestruzzo . . . . . . . . . .", "Ecm", false,
-     "N/mm²   = 22000·[fcm/10]^0,3", false},
-    {"Deformazione Limite comportamento Elasto-Plastico . . . .", "εc2", true, "0,002", false},
-    {"Deformazione Ultima per il calcestruzzo . . . . . . . . . . . . . .", "εcu", true, "0,0035",
-     false},
-    {"Resistenza di progetto a compressione del cls .", "fcd", false, "αcc·fck/γc", true},
-    {"Resistenza di progetto a trazione del cls . . . . . ", "fctd", false, "fctk,0.05/γc", true},
+    {"Rck", true, "N/mm²", false},
+    {"fck", true, "N/mm²", false},
+    {"γc", true, "1,50", false},
+    {"αcc", true, "0,85", false},
+    {"fcm", false, "N/mm²   = fck+8", false},
+    {"fctm", false, "", false},
+    {"fctk,0.05", false, "N/mm²   = 0,7·fctm", false},
+    {"fctk,0.95", false, "N/mm²   = 1,3·fctm", false},
+    {"Ecm", false, "N/mm²   = 22000·[fcm/10]^0,3", false},
+    {"εc2", true, "0,002", false},
+    {"εcu", true, "0,0035", false},
+    {"fcd", false, "αcc·fck/γc", true},
+    {"fctd", false, "fctk,0.05/γc", true},
 };
 
 const RigaMateriale righeAcciaio[] = {
     {},
-    {"Resistenza a snervamento dell'Acciaio . . . . . . . . . . . . . . .", "fyk", true, "N/mm²",
-     false},
-    {"Coefficiente di sicurezza parziale per l'acciaio . . . . . . . . . .", "γs", true, "1,15",
-     false},
-    {"Modulo di Elasticità secante dell'Acciaio . . . . . . . . . . . . . .", "Es", true, "N/mm²",
-     false},
-    {"Deformazione a snervamento dell'acciaio . . . . . . . . . . . . .", "εyd", false, "fyd / Es",
-     false},
-    {"Deformazione Ultima nell'Acciaio . . . . . . . . . . . . . . . . . . . .", "εud", true,
-     "0,01", false},
-    {"Resistenza di progetto a trazione dell'acciaio . . ", "fyd", false, "fyk/γs", true},
+    {"fyk", true, "N/mm²", false},
+    {"γs", true, "1,15", false},
+    {"Es", true, "N/mm²", false},
+    {"εyd", false, "fyd / Es", false},
+    {"εud", true, "0,01", false},
+    {"fyd", false, "fyk/γs", true},
 };
 
 // The widest text of a derived value: the strengths and moduli of the
@@ -106,20 +98,16 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     auto* griglia = new QGridLayout(pagina);
     griglia->setContentsMargins(4, 4, 4, 4);
 
-    const auto riempi = [&](QGridLayout* g, int r, const RigaMateriale& riga,
-                            QMap<int, QLabel*>& didascalie, QMap<int, CasellaTesto*>& caselle,
-                            int indice) {
-        auto* didascalia = new QLabel(QString::fromUtf8(riga.didascalia));
+    const auto riempi = [&](QGridLayout* g, int r, const QString& testo, const RigaMateriale& riga,
+                            ArrayControlli<QLabel>& didascalie,
+                            ArrayControlli<CasellaTesto>& caselle, int indice) {
+        auto* didascalia = new QLabel(testo);
         auto* simbolo = new QLabel(QString::fromUtf8(riga.simbolo));
         auto* box = nuovaCasella(nullptr, true);
         box->setFont(QFont(QStringLiteral("Courier New"), 8));
         box->setEnabled(riga.modificabile);
         if (!riga.modificabile)
             box->setCalcolata(testiPiuLarghiMateriali(riga.simbolo));
-        box->setObjectName(
-            QStringLiteral("%1_%2")
-                .arg(&caselle == &Text2 ? QStringLiteral("Text2") : QStringLiteral("Text3"))
-                .arg(indice));
         auto* nota = new QLabel(QString::fromUtf8(riga.nota));
         if (riga.progetto) {
             // Only the weight is set: face and size stay the window's.
@@ -136,8 +124,8 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         g->addWidget(simbolo, r, 1);
         g->addWidget(box, r, 2);
         g->addWidget(nota, r, 3);
-        didascalie[indice] = didascalia;
-        caselle[indice] = box;
+        didascalie.Aggiungi(indice, didascalia);
+        caselle.Aggiungi(indice, box);
         return nota;
     };
 
@@ -151,12 +139,12 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     for (const auto& c : classi)
         Combo1->addItem(QString::fromLatin1(c.nome));
     gc->addWidget(Combo1, 0, 2);
-    Label30[7] = new QLabel;
+    Label30.Aggiungi(7, new QLabel);
     gc->addWidget(Label30[7], 0, 3);
     for (int i = 1; i <= 13; ++i) {
-        QLabel* nota = riempi(gc, i, righeCls[i], Label2, Text2, i);
+        QLabel* nota = riempi(gc, i, DidascaliaCls(i), righeCls[i], Label2, Text2, i);
         if (i == 6) {
-            Label3[13] = nota;
+            Label3.Aggiungi(13, nota);
             nota->setText(formulaPotenza);
         }
     }
@@ -171,12 +159,12 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
     Combo2->addItems({QStringLiteral("B450A"), QStringLiteral("B450C")});
     ga->addWidget(Combo2, 0, 2);
     for (int j = 1; j <= 6; ++j)
-        riempi(ga, j, righeAcciaio[j], Label3, Text3, j);
+        riempi(ga, j, DidascaliaAcciaio(j), righeAcciaio[j], Label3, Text3, j);
 
     auto* modello = new QGroupBox(QStringLiteral("Modello Parabola Rettangolo"));
     auto* gm = new QVBoxLayout(modello);
     auto* figura = new QLabel;
-    figura->setPixmap(DisegnoModelloCalcestruzzo(Twip(2600), Twip(1800)));
+    figura->setPixmap(DisegnoModelloCalcestruzzo(Twip(this, 2600), Twip(this, 1800)));
     gm->addWidget(figura);
 
     griglia->addWidget(cls, 0, 0, 1, 2);
@@ -224,57 +212,35 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
 
 void frmSezione::compilaTextMateriali() {
     combo1Bloccata_ = true;
-    for (int i = 1; i <= 13; ++i) {
-        Text2[i]->setLocked(true);
-        Text2[i]->setTesto(QString());
+    combo2Bloccata_ = true;
+    for (auto* box : Text2) {
+        box->setLocked(true);
+        box->setTesto(QString());
+    }
+    for (auto* box : Text3) {
+        box->setLocked(true);
+        box->setTesto(QString());
     }
     const clsSezBase* s = Sezione();
-    const QString classe = s != nullptr ? QString::fromStdString(s->ClasseCls()) : QString();
-    int posizione = Combo1->findText(classe, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (posizione < 0)
-        posizione = posizioneC25;
-    Combo1->setCurrentIndex(posizione);
-    if (s != nullptr) {
-        const QString due = QStringLiteral("0.00");
-        Text2[1]->setTesto(GeneraleSeNonZero(s->Rck()));
-        Text2[2]->setTesto(FormatoSeNonZero(s->fck(), due));
-        Text2[3]->setTesto(GeneraleSeNonZero(s->gammaC()));
-        Text2[4]->setTesto(GeneraleSeNonZero(s->alfaCC()));
-        Text2[5]->setTesto(FormatoSeNonZero(s->fcm(), due));
-        Text2[6]->setTesto(FormatoSeNonZero(s->fctm(), due));
-        Text2[7]->setTesto(FormatoSeNonZero(s->fctk05(), due));
-        Text2[8]->setTesto(FormatoSeNonZero(s->fctk95(), due));
-        Text2[9]->setTesto(FormatoSeNonZero(s->Ec(), due));
-        Text2[10]->setTesto(GeneraleSeNonZero(s->eps_c2()));
-        Text2[11]->setTesto(GeneraleSeNonZero(s->eps_cu()));
-        Text2[12]->setTesto(FormatoSeNonZero(s->fcd(), due));
-        Text2[13]->setTesto(FormatoSeNonZero(s->fctd(), due));
-    }
+    const auto seleziona = [](QComboBox* lista, const std::string& voce, int altrimenti) {
+        const int posizione = lista->findText(QString::fromStdString(voce),
+                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
+        lista->setCurrentIndex(posizione < 0 ? altrimenti : posizione);
+        return lista->currentIndex();
+    };
+    const int posizione =
+        seleziona(Combo1, s != nullptr ? s->ClasseCls() : std::string(), posizioneC25);
+    seleziona(Combo2, s != nullptr ? s->ClasseAcciaio() : std::string(), posizioneB450C);
+    if (s != nullptr)
+        scriviCampi(GruppoCampo::Materiali, *s);
     Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
     Label3[13]->setText(s != nullptr && materiali::fctmLogaritmica(s->Rck()) ? formulaLogaritmo
                                                                              : formulaPotenza);
-    for (int i = 1; i <= 13; ++i)
-        Text2[i]->setLocked(false);
+    for (auto* box : Text2)
+        box->setLocked(false);
+    for (auto* box : Text3)
+        box->setLocked(false);
     combo1Bloccata_ = false;
-
-    combo2Bloccata_ = true;
-    for (int j = 1; j <= 6; ++j) {
-        Text3[j]->setLocked(true);
-        Text3[j]->setTesto(QString());
-    }
-    const QString acciaio = s != nullptr ? QString::fromStdString(s->ClasseAcciaio()) : QString();
-    int posAcciaio = Combo2->findText(acciaio, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Combo2->setCurrentIndex(posAcciaio < 0 ? 1 : posAcciaio);
-    if (s != nullptr) {
-        Text3[1]->setTesto(GeneraleSeNonZero(s->fyk()));
-        Text3[2]->setTesto(GeneraleSeNonZero(s->gammaS()));
-        Text3[3]->setTesto(GeneraleSeNonZero(s->Es()));
-        Text3[4]->setTesto(FormatoSeNonZero(s->eps_yd(), QStringLiteral("0.0000")));
-        Text3[5]->setTesto(GeneraleSeNonZero(s->eps_ud()));
-        Text3[6]->setTesto(FormatoSeNonZero(s->fyd(), QStringLiteral("0.00")));
-    }
-    for (int j = 1; j <= 6; ++j)
-        Text3[j]->setLocked(false);
     combo2Bloccata_ = false;
 }
 

@@ -2,6 +2,7 @@
 // minimums, reports. The verification run fills them.
 
 #include "editor/DisegniStatici.h"
+#include "editor/RegoleDati.h"
 #include "editor/frmSezione.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
@@ -34,7 +35,7 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
     auto* colonna = new QVBoxLayout(pagina);
     auto* slu = new QGroupBox(QStringLiteral("SLU"));
     auto* g = new QGridLayout(slu);
-    Text5[0] = new CasellaTesto;
+    Text5.Aggiungi(0, new CasellaTesto);
     Text5[0]->setLocked(true);
     Text5[0]->setCalcolata({QStringLiteral("x Sforzo Normale e Flessione Semplice (Nx,My)"),
                             QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)")});
@@ -59,7 +60,7 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
         auto* p = new QWidget;
         auto* riga = new QHBoxLayout(p);
         figura = new AreaDisegno;
-        figura->setMinimumSize(Twip(6000), Twip(4200));
+        figura->setMinimumSize(Twip(this, 6000), Twip(this, 4200));
         lista = new ListaDueColonne(QStringLiteral("N (kN)"), momento);
         riga->addWidget(figura, 3);
         riga->addWidget(lista, 1);
@@ -76,8 +77,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     auto* g = new QGridLayout(pagina);
     g->addWidget(new QLabel(QStringLiteral("Inclinazione staffe     α =")), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Inclinazione bielle     θ =")), 1, 0);
-    Text8[0] = nuovaCasella(nullptr, true);
-    Text8[1] = nuovaCasella(nullptr, true);
+    Text8.Aggiungi(0, nuovaCasella(nullptr, true));
+    Text8.Aggiungi(1, nuovaCasella(nullptr, true));
     Text8[0]->ScriviBloccato(QStringLiteral("90"));
     Text8[1]->ScriviBloccato(QStringLiteral("45"));
     g->addWidget(Text8[0], 0, 1);
@@ -85,7 +86,7 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     g->addWidget(new QLabel(QStringLiteral("gradi")), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("gradi")), 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Taglio di Calcolo : Ved = Tz =")), 2, 0);
-    Text8[2] = nuovaCasella(nullptr, true);
+    Text8.Aggiungi(2, nuovaCasella(nullptr, true));
     g->addWidget(Text8[2], 2, 1);
     g->addWidget(new QLabel(QStringLiteral("kN")), 2, 2);
     for (int i = 0; i <= 2; ++i) {
@@ -95,8 +96,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
 
     auto* cls = new QGroupBox(QStringLiteral("Elementi senza armature a taglio"));
     auto* gc = new QVBoxLayout(cls);
-    Label19[1] = etichettaRisultato();
-    Label19[2] = etichettaRisultato();
+    Label19.Aggiungi(1, etichettaRisultato());
+    Label19.Aggiungi(2, etichettaRisultato());
     gc->addWidget(Label19[1]);
     gc->addWidget(Label19[2]);
     g->addWidget(cls, 3, 0, 1, 4);
@@ -111,17 +112,16 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
                                 "Resistenza a taglio bielle cls. Vrcd = kN"};
     for (int i = 1; i <= 5; ++i) {
         gs->addWidget(new QLabel(QString::fromUtf8(didascalie[i])), i - 1, 0);
-        Text9[i] = nuovaCasella(nullptr, true);
+        Text9.Aggiungi(i, nuovaCasella(nullptr, true));
         Text9[i]->setAlignment(Qt::AlignCenter);
-        Text9[i]->setObjectName(QStringLiteral("Text9_%1").arg(i));
         gs->addWidget(Text9[i], i - 1, 1);
     }
     for (int i = 4; i <= 5; ++i) {
         Text9[i]->setLocked(true);
         Text9[i]->setCalcolata(TestiGeneraliPiuLarghi());
     }
-    Label19[3] = etichettaRisultato();
-    Label19[4] = etichettaRisultato();
+    Label19.Aggiungi(3, etichettaRisultato());
+    Label19.Aggiungi(4, etichettaRisultato());
     gs->addWidget(Label19[3], 5, 0, 1, 2);
     gs->addWidget(Label19[4], 6, 0, 1, 2);
     g->addWidget(staffe, 4, 0, 1, 4);
@@ -143,36 +143,30 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     g->addWidget(new QLabel(QStringLiteral(
                      "Parametri Circolare 21/01/2019 N.7 CSLLPP.  Punto C.4.1.2.2.4.5")),
                  0, 0, 1, 3);
-    lblSLE[8] = new QLabel(
-        QStringLiteral("Condizioni Ambientali . . . . . . . . . . . . . . . . . . . . "));
+    lblSLE.Aggiungi(8, new QLabel(DidascaliaFessure(8)));
     Combo3 = new QComboBox;
     Combo3->addItems({QStringLiteral("Ordinarie"), QStringLiteral("Aggressive"),
                       QStringLiteral("Molto Aggressive")});
     g->addWidget(lblSLE[8], 1, 0);
     g->addWidget(Combo3, 1, 1);
+    // Tooltip and initial text of each row; the captions are those the input
+    // check quotes.
     const struct {
-        const char* didascalia;
         const char* suggerimento;
         const char* iniziale;
     } righe[] = {
         {},
-        {"Fattore dipendente dalla durata del carico. . . . . . . . . . .  kt =",
-         "kt=0,6 per carichi di breve durata;   kt=0,4 per carichi di lunga durata", "0,6"},
-        {"Coefficiente relativo al tipo di barre d'acciaio. . . . . . . . .  k1 =",
-         "k1=0,8 x Barre ad Aderenza Migliorata;    k1=1,6 x Barre Lisce", "0,8"},
-        {"Coefficiente per sollecitazione di Flessione . . . . . . . . . .  k2 =", "",
-         FinestraT() ? "1,0" : "0,5"},
-        {"Coefficiente . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . k3 =",
-         "", "3,4"},
-        {"Coefficiente . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . k4 =",
-         "", "0,425"},
-        {"W.lim. = mm.", "", "0,3"},
+        {"kt=0,6 per carichi di breve durata;   kt=0,4 per carichi di lunga durata", "0,6"},
+        {"k1=0,8 x Barre ad Aderenza Migliorata;    k1=1,6 x Barre Lisce", "0,8"},
+        {"", FinestraT() ? "1,0" : "0,5"},
+        {"", "3,4"},
+        {"", "0,425"},
+        {"", "0,3"},
     };
     for (int k = 1; k <= 6; ++k) {
-        lblSLE[k] = new QLabel(QString::fromUtf8(righe[k].didascalia));
+        lblSLE.Aggiungi(k, new QLabel(DidascaliaFessure(k)));
         lblSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));
-        txtSLE[k] = nuovaCasella(nullptr, true);
-        txtSLE[k]->setObjectName(QStringLiteral("txtSLE_%1").arg(k));
+        txtSLE.Aggiungi(k, nuovaCasella(nullptr, true));
         txtSLE[k]->setToolTip(QString::fromUtf8(righe[k].suggerimento));
         txtSLE[k]->ScriviBloccato(QString::fromLatin1(righe[k].iniziale));
         g->addWidget(lblSLE[k], k + 1, 0);
@@ -183,10 +177,10 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         });
     }
     auto* formule = new QLabel;
-    formule->setPixmap(DisegnoFormuleFessure(Twip(5600), Twip(1700)));
+    formule->setPixmap(DisegnoFormuleFessure(Twip(this, 5600), Twip(this, 1700)));
     g->addWidget(formule, 1, 2, 6, 1);
 
-    lblSLE[0] = etichettaRisultato();
+    lblSLE.Aggiungi(0, etichettaRisultato());
     QFont grassetto = lblSLE[0]->font();
     grassetto.setBold(true);
     lblSLE[0]->setFont(grassetto);
@@ -206,8 +200,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
         mod_.ApriDocumento(guida);
         return true;
     });
-    pannello->setObjectName(QStringLiteral("Picture12"));
-    pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(1500), Twip(1300)));
+    pannello->setPixmap(DisegnoSezione(FinestraT(), Twip(this, 1500), Twip(this, 1300)));
     pannello->setToolTip(QStringLiteral("Guida di Calvex"));
     Picture12 = pannello;
     g->addWidget(Picture12, 8, 2, 3, 1, Qt::AlignRight);
@@ -229,7 +222,7 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
                                   QStringLiteral("ρmax =     +3,5/fyk=")};
     for (int i = 1; i <= 3; ++i) {
         gd->addWidget(new QLabel(didascalie[i]), i - 1, 0);
-        Text4[i] = nuovaCasella(nullptr, true);
+        Text4.Aggiungi(i, nuovaCasella(nullptr, true));
         Text4[i]->setEnabled(false);
         Text4[i]->setCalcolata({Formato(-9.999999, QStringLiteral("0.000000"))});
         gd->addWidget(Text4[i], i - 1, 1);
@@ -268,7 +261,7 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
     gm->addWidget(Option2, 0, 2, 1, 2);
     const auto voce = [&](int colonna, int r, const QString& formula, int indice) {
         gm->addWidget(new QLabel(formula), r, colonna);
-        Label14[indice] = new QLabel;
+        Label14.Aggiungi(indice, new QLabel);
         gm->addWidget(Label14[indice], r, colonna + 1);
     };
     voce(0, 1, QStringLiteral("As >= 0,26·ftcm·b·d/fyk = "), 1);
@@ -281,8 +274,8 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
          FinestraT() ? QStringLiteral("As >= 0,003·Ac = ") : QStringLiteral("As >= 0,003·b·H = "),
          14);
     voce(2, 3, QStringLiteral("As <= 0,04·Ac = "), 16);
-    Label14[17] = new QLabel;
-    Label14[18] = new QLabel;
+    Label14.Aggiungi(17, new QLabel);
+    Label14.Aggiungi(18, new QLabel);
     gm->addWidget(Label14[17], 4, 2, 1, 2);
     gm->addWidget(Label14[18], 5, 2, 1, 2);
     g->addWidget(minimi, 1, 0, 1, 2);
@@ -307,7 +300,6 @@ void frmSezione::creaPaginaRisultati(QWidget* pagina) {
     gt->addWidget(Check2);
     gt->addStretch();
     RichTextBox1 = new TestoRicco;
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     g->addWidget(tipo, 0, 0);
     g->addWidget(RichTextBox1, 1, 0);
     g->setRowStretch(1, 1);

@@ -1,5 +1,7 @@
 #include "editor/frmSezione.h"
 
+#include "editor/CampiSezione.h"
+
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
@@ -54,7 +56,7 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     Command7 = new QPushButton(QStringLiteral("?"));
     Command7->setToolTip(QStringLiteral("Appunti SL"));
     for (auto* b : {Command4, Command5, Command7})
-        b->setFixedWidth(Twip(400));
+        b->setFixedWidth(Twip(this, 400));
     alto->addWidget(lblTitolo);
     alto->addStretch();
     alto->addWidget(new QLabel(QStringLiteral("Sezione")));
@@ -120,6 +122,8 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     };
     connect(Command7, &QPushButton::clicked, this, apriGuida);
 
+    nominaControlli();
+
     // Load: the design run's settings.
     PassoMinimoProgetto = 50.0F;
     DiametroMassimoProgetto = 30.0F;
@@ -127,14 +131,88 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
 
 frmSezione::~frmSezione() = default;
 
-int frmSezione::Twip(double twips) const {
-    return qRound(twips * logicalDpiX() / 1440.0);
+void frmSezione::nominaControlli() {
+    // Each single control is found by its name, as the arrays' controls are
+    // by name and index ("Text1_8").
+#define NOMINA(controllo) controllo->setObjectName(QStringLiteral(#controllo))
+    NOMINA(lblTitolo);
+    NOMINA(lblSezCorrente);
+    NOMINA(lblSezTot);
+    NOMINA(Command1);
+    NOMINA(Command3);
+    NOMINA(Command4);
+    NOMINA(Command5);
+    NOMINA(Command7);
+    NOMINA(Command8);
+    NOMINA(Command9);
+    NOMINA(SSTab1);
+    NOMINA(Combo1);
+    NOMINA(Combo2);
+    NOMINA(Text6);
+    NOMINA(Text7);
+    NOMINA(SSTab2);
+    NOMINA(Picture6);
+    NOMINA(Picture7);
+    NOMINA(ListView1);
+    NOMINA(ListView2);
+    NOMINA(Combo3);
+    NOMINA(Label6);
+    NOMINA(Label8);
+    NOMINA(Picture12);
+    NOMINA(Option1);
+    NOMINA(Option2);
+    NOMINA(Label21);
+    NOMINA(Label22);
+    NOMINA(Label24);
+    NOMINA(Label25);
+    NOMINA(Label27);
+    NOMINA(Label28);
+    NOMINA(Label29);
+    NOMINA(Label31);
+    NOMINA(Option3);
+    NOMINA(Option4);
+    NOMINA(Check1);
+    NOMINA(Check2);
+    NOMINA(RichTextBox1);
+#undef NOMINA
 }
 
 clsSezBase* frmSezione::Sezione() const {
     if (FinestraT())
         return mod_.SezTCorrente.get();
     return mod_.SezRettCorrente.get();
+}
+
+CasellaTesto* frmSezione::Casella(const Controllo& controllo) const {
+    for (const auto* array : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text8, &Text9, &txtSLE})
+        if (array->Nome() == QLatin1String(controllo.nome))
+            return array->value(controllo.indice);
+    return nullptr;
+}
+
+QString frmSezione::TestoControllo(const Controllo& controllo) const {
+    if (const CasellaTesto* box = Casella(controllo))
+        return box->Testo();
+    const QLatin1String nome(controllo.nome);
+    if (nome == QLatin1String("Combo1"))
+        return Combo1->currentText();
+    if (nome == QLatin1String("Combo2"))
+        return Combo2->currentText();
+    if (nome == QLatin1String("Combo3"))
+        return QString::number(std::max(0, Combo3->currentIndex()));
+    return QString();
+}
+
+void frmSezione::scriviCampi(GruppoCampo gruppo, const clsSezBase& s) {
+    for (const CampoSezione& campo : CampiSezione())
+        if (campo.gruppo == gruppo && campo.DelTipo(FinestraT()))
+            if (CasellaTesto* box = Casella(campo.controllo)) {
+                // A zero or an empty text is not written: the box keeps what
+                // it had (the display routines empty their boxes first).
+                const QString testo = TestoMostrato(campo, s);
+                if (!testo.isEmpty())
+                    box->setTesto(testo);
+            }
 }
 
 void frmSezione::MostraSezione(int n) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editor/CampiSezione.h"
+#include "shell/ArrayControlli.h"
 #include "shell/ModCalvex.h"
 
-#include <QMap>
 #include <QWidget>
 
 class QComboBox;
@@ -34,7 +35,6 @@ public:
     // The current section of the window's kind, or none.
     clsSezBase* Sezione() const;
     ModCalvex& Modulo() const { return mod_; }
-    int Twip(double twips) const;
 
     // Display (page 0, stirrups, crack-width parameters, materials).
     void MostraSezione(int n);
@@ -42,6 +42,12 @@ public:
     void compilaTextStaffe();
     void compilaTextMateriali();
     void CalcolaAreaSez();
+
+    // The text box of a control array by name and index, or none.
+    CasellaTesto* Casella(const Controllo& controllo) const;
+    // The text of a field's control as registering reads it: a box's text,
+    // a class list's entry, the environment list's position.
+    QString TestoControllo(const Controllo& controllo) const;
 
     // Input check, registering, adding.
     void controlladati(bool& Procedi, QString& msg);
@@ -75,17 +81,17 @@ public:
     QTabWidget* SSTab1 = nullptr;
 
     // Page 0 "Dati Sezione".
-    QMap<int, CasellaTesto*> Text1;
+    ArrayControlli<CasellaTesto> Text1{"Text1"};
     // Page 1 "Materiali".
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
-    QMap<int, CasellaTesto*> Text2;
-    QMap<int, CasellaTesto*> Text3;
-    QMap<int, QLabel*> Label2;
-    QMap<int, QLabel*> Label3;
-    QMap<int, QLabel*> Label30;
+    ArrayControlli<CasellaTesto> Text2{"Text2"};
+    ArrayControlli<CasellaTesto> Text3{"Text3"};
+    ArrayControlli<QLabel> Label2{"Label2"};
+    ArrayControlli<QLabel> Label3{"Label3"};
+    ArrayControlli<QLabel> Label30{"Label30"};
     // Page 2 "S.L.U. Normale + Flessione".
-    QMap<int, CasellaTesto*> Text5;
+    ArrayControlli<CasellaTesto> Text5{"Text5"};
     CasellaTesto* Text6 = nullptr;
     CasellaTesto* Text7 = nullptr;
     QTabWidget* SSTab2 = nullptr;
@@ -94,21 +100,21 @@ public:
     ListaDueColonne* ListView1 = nullptr;
     ListaDueColonne* ListView2 = nullptr;
     // Page 3 "S.L.U. Taglio".
-    QMap<int, CasellaTesto*> Text8;
-    QMap<int, CasellaTesto*> Text9;
-    QMap<int, QLabel*> Label19;
+    ArrayControlli<CasellaTesto> Text8{"Text8"};
+    ArrayControlli<CasellaTesto> Text9{"Text9"};
+    ArrayControlli<QLabel> Label19{"Label19"};
     // Page 4 "S.L.E. Fessurazione".
     QComboBox* Combo3 = nullptr;
-    QMap<int, CasellaTesto*> txtSLE;
-    QMap<int, QLabel*> lblSLE;
+    ArrayControlli<CasellaTesto> txtSLE{"txtSLE"};
+    ArrayControlli<QLabel> lblSLE{"lblSLE"};
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
     QWidget* Picture12 = nullptr;
     // Page 5 "Duttilità / Arm. Minima".
-    QMap<int, CasellaTesto*> Text4;
+    ArrayControlli<CasellaTesto> Text4{"Text4"};
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    QMap<int, QLabel*> Label14;
+    ArrayControlli<QLabel> Label14{"Label14"};
     QLabel* Label21 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Label24 = nullptr;
@@ -134,6 +140,10 @@ protected:
 
 private:
     // Construction, a page at a time.
+    void nominaControlli();
+    // Writes the section's fields of one group into their boxes, each only
+    // when it is not 0 or empty (the caller locks them).
+    void scriviCampi(GruppoCampo gruppo, const clsSezBase& s);
     void creaPaginaDatiSezione(QWidget* pagina);
     void creaPaginaMateriali(QWidget* pagina);
     void creaPaginaFlessione(QWidget* pagina);

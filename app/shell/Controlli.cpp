@@ -7,6 +7,10 @@
 
 namespace calvex::app {
 
+int Twip(const QWidget* finestra, double twips) {
+    return qRound(twips * finestra->logicalDpiX() / 1440.0);
+}
+
 TestoRicco::TestoRicco(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
 }

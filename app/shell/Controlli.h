@@ -10,6 +10,9 @@
 
 namespace calvex::app {
 
+// Twips (1/1440 inch) in pixels of a widget's screen, at its logical DPI.
+int Twip(const QWidget* finestra, double twips);
+
 // Appends text with a font, a size, bold and a colour; the right margin is
 // the line width before wrapping.
 class TestoRicco : public QTextEdit {

@@ -80,11 +80,18 @@ std::optional<double> leggiDouble(const QString& testo) {
     return v;
 }
 
+// Texts of the values that have no digits.
+QString NonFinito(double valore) {
+    if (std::isnan(valore))
+        return QStringLiteral("NaN");
+    return valore > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+}
+
 } // namespace
 
 QString Formato(double valore, const QString& pattern) {
     if (!std::isfinite(valore))
-        return std::isnan(valore) ? QStringLiteral("NaN") : QStringLiteral("Inf");
+        return NonFinito(valore);
     const auto punto = pattern.indexOf(QLatin1Char('.'));
     const int decimali = punto < 0 ? 0 : static_cast<int>(pattern.size() - punto - 1);
     const bool gruppi = pattern.contains(QLatin1Char(','));
@@ -118,7 +125,7 @@ QString TestoGenerale(float valore) {
     if (valore == 0.0F)
         return QStringLiteral("0");
     if (!std::isfinite(valore))
-        return std::isnan(valore) ? QStringLiteral("NaN") : QStringLiteral("Inf");
+        return NonFinito(valore);
     // The fewest significant digits that give the value back, at most seven.
     char buffer[64];
     int cifre = 1;

@@ -1,5 +1,7 @@
 #include "shell/Servizi.h"
 
+#include "shell/Versione.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ namespace calvex::app {
 Servizi::~Servizi() = default;
 
 VersioneProgramma Servizi::Versione() const {
-    return {CALVEX_VERSIONE_MAJOR, CALVEX_VERSIONE_MINOR, CALVEX_VERSIONE_REVISION};
+    return {VersioneMajor, VersioneMinor, VersioneRevision};
 }
 
 bool InstallaTraduzioniQt(const QString& cartella) {

@@ -52,9 +52,9 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     auto* disposizione = new QHBoxLayout(centro);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
-    pannello_ = new PannelloPulsanti([this](double t) { return Twip(t); }, centro);
+    pannello_ = new PannelloPulsanti([this](double t) { return Twip(this, t); }, centro);
     pannello_->setObjectName(QStringLiteral("Picture4"));
-    pannello_->setFixedWidth(Twip(2565));
+    pannello_->setFixedWidth(Twip(this, 2565));
     area_ = new QMdiArea(centro);
     // An editor larger than the area is scrolled into view, its bottom
     // buttons included.
@@ -80,7 +80,7 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     }
     auto* logo = new QLabel(pannello_);
     logo->setObjectName(QStringLiteral("Picture1"));
-    logo->setPixmap(DisegnaLogo(Twip(1440) / 1440.0));
+    logo->setPixmap(DisegnaLogo(Twip(this, 1440) / 1440.0));
     logo->resize(logo->pixmap().size());
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("Guida di Calvex"));
@@ -98,7 +98,7 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     // StatusBar1 in the bottom strip Picture5, 390 twips high.
     auto* barra = new QStatusBar(this);
     barra->setObjectName(QStringLiteral("StatusBar1"));
-    barra->setFixedHeight(Twip(390));
+    barra->setFixedHeight(Twip(this, 390));
     // The panels' widths follow the window's (displaycambia), never the
     // other way round: the window can be made narrower than they were.
     barra->setMinimumWidth(1);
@@ -112,10 +112,6 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
 }
 
 frmMain::~frmMain() = default;
-
-int frmMain::Twip(double twips) const {
-    return qRound(twips * logicalDpiX() / 1440.0);
-}
 
 QWidget* frmMain::Picture4() const {
     return pannello_;
@@ -210,7 +206,7 @@ void frmMain::scriviData() {
 void frmMain::displaycambia() {
     if (isMinimized())
         return;
-    const double pxPerTwip = Twip(1440) / 1440.0;
+    const double pxPerTwip = Twip(this, 1440) / 1440.0;
     const auto larghezze = LarghezzePannelli(static_cast<int>(width() / pxPerTwip));
     for (std::size_t i = 0; i < 3; ++i)
         pannelli_[i]->setFixedWidth(qRound(larghezze[i] * pxPerTwip));
@@ -220,7 +216,7 @@ void frmMain::displaycambia() {
 
 void frmMain::ImpostaSfondo() {
     const QImage pagina =
-        DisegnaPaginaTitolo(size(), Twip(1440) / 1440.0, mod_.servizi().Versione());
+        DisegnaPaginaTitolo(size(), Twip(this, 1440) / 1440.0, mod_.servizi().Versione());
     area_->setBackground(QBrush(pagina));
 }
 

@@ -43,7 +43,6 @@ public:
     // Layout of the status bar, the logo and the title page.
     void displaycambia();
     void ImpostaSfondo();
-    int Twip(double twips) const;
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -22,7 +22,7 @@ float clsSezBase::percA1s() const {
     if (!(Base() > 0.0F && Altezza() > 0.0F))
         return 0.0F;
     const float compresso = Med_y() > 0.0F ? As_sup() : As_inf();
-    return R4(dividi(compresso, areaLorda()));
+    return R4(dividi(compresso, AreaLorda()));
 }
 
 float clsSezBase::percAs() const {
@@ -30,7 +30,7 @@ float clsSezBase::percAs() const {
         return 0.0F;
     // A zero moment counts as negative: the top layer is then in tension.
     const float teso = Med_y() > 0.0F ? As_inf() : As_sup();
-    return R4(dividi(teso, areaLorda()));
+    return R4(dividi(teso, AreaLorda()));
 }
 
 float clsSezBase::percMaxAs() const {
@@ -53,7 +53,7 @@ float clsSezBase::AsMin() const {
 }
 
 float clsSezBase::AsMax() const {
-    return R4(0.04 * areaLorda());
+    return R4(0.04 * AreaLorda());
 }
 
 float clsSezBase::AstaffeMin() const {

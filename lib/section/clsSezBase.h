@@ -142,6 +142,10 @@ public:
     float Vrsd(const std::string& Direz) const;
     float Vrcd(const std::string& Direz) const;
 
+    // Gross concrete area Ac (mm2), as a 4-byte float: Base x Altezza, or the
+    // flange plus the web of a T section.
+    virtual float AreaLorda() const = 0;
+
     // Code rules for longitudinal bars and stirrups.
     float percMinAs() const;
     float percA1s() const;
@@ -204,7 +208,6 @@ protected:
 
     // Shape-dependent quantities.
     virtual float larghezzaAnima() const = 0;              // bw
-    virtual float areaLorda() const = 0;                   // Ac
     virtual float latoDellaFila(int16_t PosFer) const = 0; // edge carrying a layer
     virtual int16_t ferriInMenoPerFila() const = 0;        // 1 rectangle, 0 T
     // Shear geometry of a direction; each member rounds what it uses.

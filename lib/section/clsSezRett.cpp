@@ -11,8 +11,12 @@ float clsSezRett::larghezzaAnima() const {
     return Base();
 }
 
-float clsSezRett::areaLorda() const {
-    return detail::R4(static_cast<double>(Base()) * Altezza());
+float clsSezRett::AreaLordaRett(float Base, float Altezza) {
+    return detail::R4(static_cast<double>(Base) * Altezza);
+}
+
+float clsSezRett::AreaLorda() const {
+    return AreaLordaRett(Base(), Altezza());
 }
 
 float clsSezRett::latoDellaFila(int16_t PosFer) const {

@@ -29,9 +29,13 @@ float clsSezT::larghezzaAnima() const {
     return BaseInf();
 }
 
-float clsSezT::areaLorda() const {
-    return detail::R4(static_cast<double>(SpessoreT()) * Base() +
-                      (static_cast<double>(Altezza()) - SpessoreT()) * BaseInf());
+float clsSezT::AreaLordaT(float Base, float BaseInf, float Altezza, float SpessoreT) {
+    return detail::R4(static_cast<double>(SpessoreT) * Base +
+                      (static_cast<double>(Altezza) - SpessoreT) * BaseInf);
+}
+
+float clsSezT::AreaLorda() const {
+    return AreaLordaT(Base(), BaseInf(), Altezza(), SpessoreT());
 }
 
 float clsSezT::latoDellaFila(int16_t PosFer) const {

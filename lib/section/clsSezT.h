@@ -22,9 +22,13 @@ public:
     // Width of the fibre at the distance X from the edge Bordo (a TipoBordo).
     float bX(int16_t Bordo, float X) const;
 
+    float AreaLorda() const override;
+    // The gross area of a T section, flange Base x SpessoreT plus web
+    // BaseInf x (Altezza - SpessoreT), as AreaLorda gives it.
+    static float AreaLordaT(float Base, float BaseInf, float Altezza, float SpessoreT);
+
 protected:
     float larghezzaAnima() const override;
-    float areaLorda() const override;
     float latoDellaFila(int16_t PosFer) const override;
     int16_t ferriInMenoPerFila() const override { return 0; }
     GeometriaTaglio geometriaTaglio(bool verticale) const override;

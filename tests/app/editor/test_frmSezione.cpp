@@ -79,6 +79,20 @@ class TestFrmSezione : public QObject {
     Q_OBJECT
 
 private slots:
+    void aMissingControlIndexFailsAndInsertsNothing() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        const std::size_t prima = e.Text1.size();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, e.Text1[24]); // a T box only
+        QCOMPARE(e.Text1.size(), prima);
+        QVERIFY(!e.Text1.contains(24));
+        QVERIFY(e.findChild<QWidget*>(QStringLiteral("Text1_24")) == nullptr);
+        e.MostraSezione(1); // showing walks only the real boxes
+        QCOMPARE(e.findChild<CasellaTesto*>(QStringLiteral("Text1_8")), e.Text1[8]);
+        QCOMPARE(e.findChild<QLabel*>(QStringLiteral("Label14_17")), e.Label14[17]);
+        QCOMPARE(e.findChild<QPushButton*>(QStringLiteral("Command8")), e.Command8);
+    }
+
     void typingIntoBoxes() {
         Programma p;
         frmSezione& e = p.apri(1);

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(LarghezzePannelli(1000), (std::array<int, 3>{600, 200, 150}));
         Programma p;
         const int w = p.finestra->width();
-        const double pxPerTwip = p.finestra->Twip(1440) / 1440.0;
+        const double pxPerTwip = Twip(p.finestra.get(), 1440) / 1440.0;
         const auto attese = LarghezzePannelli(static_cast<int>(w / pxPerTwip));
         QCOMPARE(p.finestra->Pannello(1)->width(), qRound(attese[1] * pxPerTwip));
     }
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(prima.size(), p.finestra->size());
         // Some text is drawn in the first line's light blue.
         bool blu = false;
-        const int y = p.finestra->Twip(280 + 300);
+        const int y = Twip(p.finestra.get(), 280 + 300);
         for (int x = 0; x < prima.width() && !blu; ++x)
             blu = prima.pixelColor(x, y) == QColor(0, 0, 255);
         QVERIFY(blu);

@@ -107,3 +107,21 @@ TEST(Record, SettersStoreAnyValue) {
     s.setstringaAs_inf(std::string(10000, '9'));
     EXPECT_EQ(s.stringaAs_inf().size(), 10000U);
 }
+
+TEST(Record, GrossAreaOfBothShapes) {
+    clsSezRett r;
+    r.setBase(300.0F);
+    r.setAltezza(500.0F);
+    EXPECT_EQ(r.AreaLorda(), 150000.0F);
+    EXPECT_EQ(clsSezRett::AreaLordaRett(300.0F, 500.0F), r.AreaLorda());
+    clsSezT t;
+    t.setBase(1000.0F);
+    t.setBaseInf(300.0F);
+    t.setSpessoreT(150.0F);
+    t.setAltezza(600.0F);
+    EXPECT_EQ(t.AreaLorda(), 285000.0F); // flange 150000 + web 135000
+    EXPECT_EQ(clsSezT::AreaLordaT(1000.0F, 300.0F, 600.0F, 150.0F), t.AreaLorda());
+    // Rounded once, to a 4-byte float, from the exact sum.
+    EXPECT_EQ(clsSezT::AreaLordaT(1000.1F, 300.3F, 600.7F, 150.9F),
+              static_cast<float>(150.9F * 1000.1 + (600.7F - 150.9) * 300.3F));
+}
