@@ -359,6 +359,21 @@ private slots:
                                     .arg(QDir::toNativeSeparators(senzaCartella))));
     }
 
+    // The format's description names every field and its example reads.
+    void documentation() {
+        QFile file(QStringLiteral(CALVEX_SORGENTI "/docs/formato-progetto.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray testo = file.readAll();
+        for (const CampoSezione& c : CampiSezione())
+            if (c.immesso)
+                QVERIFY2(testo.contains(QByteArray("`") + c.chiave + "`"), c.chiave);
+        const auto inizio = testo.indexOf("```json\n") + 8;
+        const QByteArray esempio = testo.mid(inizio, testo.indexOf("```", inizio) - inizio);
+        const LetturaProgetto letto = LeggiProgetto(esempio, QStringLiteral("esempio"));
+        QVERIFY2(letto.progetto, qPrintable(letto.errore));
+        QCOMPARE(letto.progetto->Conta(), 1);
+    }
+
 #ifdef Q_OS_LINUX
     // A write that fails halfway (the file-size limit of the process) leaves
     // the old file whole.
