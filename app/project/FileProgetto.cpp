@@ -223,11 +223,12 @@ public:
                 rifiuta(QStringLiteral("il campo %1 non è previsto.").arg(tra(i.key())));
 
         Progetto p;
-        const QJsonObject wlim = richiesto(radice, chiaveWlim, QString()).toObject();
-        if (!radice.value(chiaveWlim).isObject())
+        const QJsonValue valoreWlim = richiesto(radice, chiaveWlim, QString());
+        if (!valoreWlim.isObject())
             rifiuta(QStringLiteral("il campo %1 deve essere un oggetto con %2 e %3.")
                         .arg(tra(chiaveWlim), tra(NomeTipo(SezioneRettangolare)),
                              tra(NomeTipo(SezioneT))));
+        const QJsonObject wlim = valoreWlim.toObject();
         p.WlimRett = testo(wlim, NomeTipo(SezioneRettangolare), chiaveWlim + QLatin1Char('.'));
         p.WlimT = testo(wlim, NomeTipo(SezioneT), chiaveWlim + QLatin1Char('.'));
         for (auto i = wlim.begin(); i != wlim.end(); ++i)
@@ -264,7 +265,7 @@ private:
             rifiuta(QStringLiteral("il file è stato salvato da una versione più recente del "
                                    "programma (formato versione %1): questa versione legge fino "
                                    "alla %2.")
-                        .arg(QString::number(versione, 'f', 0))
+                        .arg(QString::number(versione, 'g', 15))
                         .arg(VersioneFormatoProgetto));
     }
 
@@ -312,8 +313,7 @@ private:
             if (c.Testuale()) {
                 c.scriviTesto(s, testo(o, chiave, QString(), sezione).toStdString());
             } else {
-                const QJsonValue v = richiesto(o, chiave, sezione);
-                scriviNumero(c, s, v, sezione + QStringLiteral("il campo %1 ").arg(tra(chiave)));
+                scriviNumero(c, s, richiesto(o, chiave, sezione), sezione);
             }
             ++letti;
         }
@@ -331,29 +331,32 @@ private:
     }
 
     static void scriviNumero(const CampoSezione& c, clsSezBase& s, const QJsonValue& v,
-                             const QString& campo) {
+                             const QString& sezione) {
+        const auto campo = [&] {
+            return sezione + QStringLiteral("il campo %1 ").arg(tra(QString::fromLatin1(c.chiave)));
+        };
         if (!v.isDouble())
-            rifiuta(campo + QStringLiteral("deve essere un numero."));
+            rifiuta(campo() + QStringLiteral("deve essere un numero."));
         const double d = v.toDouble();
         if (c.Intero()) {
             const int minimo = c.vociLista > 0 ? 0 : std::numeric_limits<int16_t>::min();
             const int massimo =
                 c.vociLista > 0 ? c.vociLista - 1 : std::numeric_limits<int16_t>::max();
             if (d != std::floor(d) || d < minimo || d > massimo)
-                rifiuta(campo + QStringLiteral("deve essere un numero intero da %1 a %2.")
-                                    .arg(minimo)
-                                    .arg(massimo));
+                rifiuta(campo() + QStringLiteral("deve essere un numero intero da %1 a %2.")
+                                      .arg(minimo)
+                                      .arg(massimo));
             c.scriviI2(s, static_cast<int16_t>(d));
             return;
         }
         const std::optional<float> f = comeR4(d);
         if (!f)
-            rifiuta(campo + QStringLiteral("è fuori dall'intervallo dei numeri a 4 byte (al "
-                                           "più 3,4028235E+38 in valore assoluto)."));
+            rifiuta(campo() + QStringLiteral("è fuori dall'intervallo dei numeri a 4 byte (al "
+                                             "più 3,4028235E+38 in valore assoluto)."));
         try {
             c.scriviR4(s, *f);
         } catch (const ErroreCalcolo& e) {
-            rifiuta(campo +
+            rifiuta(campo() +
                     QStringLiteral("non è accettato (%1).").arg(QString::fromUtf8(e.what())));
         }
     }

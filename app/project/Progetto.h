@@ -2,8 +2,11 @@
 
 // A project: every section of a run in creation order with its kind, and the
 // limit crack width W.lim of each editor. A file is read into a new project,
-// which the program takes in only when all of it read well; saving writes a
-// project made from the running program.
+// which the program takes in only when all of it read well: the manager's
+// collection becomes the project's (clsGenCalvex::setSezioni), TipiSezione
+// the project's, each editor its W.lim; the manager's current section and the
+// editors' sections are then the program's to set. Saving writes a project
+// made from the running program (ProgettoInCorso).
 
 #include "calvexlib.h"
 
