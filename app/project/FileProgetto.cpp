@@ -178,8 +178,9 @@ QString posizione(const QByteArray& dati, int offset) {
 }
 
 // A JSON number as a 4-byte float: the float nearest to the number's shortest
-// text, so that the text a float was written as reads back to that float. A
-// number below the smallest float reads as 0; none beyond the largest.
+// text, so that the text a float was written as reads back to that float
+// (true of every float; rounding the double instead fails for 7.038531e-26).
+// A number below the smallest float reads as 0; none beyond the largest.
 std::optional<float> comeR4(double d) {
     if (!std::isfinite(d))
         return std::nullopt;

@@ -91,7 +91,9 @@ clsSezBase& sezioneInsolita(Progetto& p) {
     imposta(s, "fck", 3.3e38F);
     imposta(s, "gammaC", 0.0F); // registered as 1
     imposta(s, "alfaCC", -0.85F);
-    imposta(s, "eps_c2", 1e-38F);
+    // The one float whose shortest text, read as a double and that rounded to
+    // a float, gives its neighbour.
+    imposta(s, "eps_c2", 7.038531e-26F);
     imposta(s, "eps_cu", 0.0035F);
     imposta(s, "ClasseAcciaio", "B450A");
     imposta(s, "fyk", 3.4e38F);
@@ -185,6 +187,7 @@ class TestProgetto : public QObject {
 
 private slots:
     void roundTripKeepsEveryField() {
+        QVERIFY(static_cast<float>(7.038531e-26) != 7.038531e-26F);
         Progetto p;
         sezioneInsolita(p);
         sezioneTipica(p, SezioneT);
