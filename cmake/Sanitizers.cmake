@@ -5,3 +5,8 @@ if(CALVEX_SANITIZERS)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(calvex_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: everything is instrumented for coverage; the fuzz targets link
+# libFuzzer's main.
+if(CALVEX_FUZZ)
+  target_compile_options(calvex_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()

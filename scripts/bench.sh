@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds in release mode and runs the Google Benchmark cases.
+# Builds the benchmarks in release mode and runs them. With Qt (the program's
+# build) they include project files; only the benchmark and what it links are
+# built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DCALVEX_BUILD_APP=OFF -DCALVEX_BUILD_TESTS=OFF
+CALVEX_TARGET=calvex_bench scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release \
+  -DCALVEX_BUILD_APP=ON -DCALVEX_BUILD_TESTS=OFF
 exec build-release/bench/calvex_bench "$@"

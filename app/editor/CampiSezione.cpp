@@ -60,6 +60,12 @@ CampoSezione soloT(CampoSezione campo) {
     return campo;
 }
 
+// A position in a list of n entries.
+CampoSezione lista(CampoSezione campo, int16_t n) {
+    campo.vociLista = n;
+    return campo;
+}
+
 // A value derived from the inputs: shown, never registered or kept in files.
 CampoSezione derivato(CampoSezione campo) {
     campo.immesso = false;
@@ -133,8 +139,9 @@ std::vector<CampoSezione> costruisci() {
         reale("passoStaffe", {"Text9", 3}, G::Staffe, F::Generale, ACCESSO_R4(passoStaffe)),
 
         // Page 4: the crack-width parameters.
-        intero("CondizioniAmbientali", {"Combo3"}, G::Fessurazione, F::PosizioneLista,
-               ACCESSO_I2(CondizioniAmbientali)),
+        lista(intero("CondizioniAmbientali", {"Combo3"}, G::Fessurazione, F::PosizioneLista,
+                     ACCESSO_I2(CondizioniAmbientali)),
+              3),
         reale("kt", {"txtSLE", 1}, G::Fessurazione, F::Generale, ACCESSO_R4(kt)),
         reale("k1", {"txtSLE", 2}, G::Fessurazione, F::Generale, ACCESSO_R4(k1)),
         reale("k2", {"txtSLE", 3}, G::Fessurazione, F::Generale, ACCESSO_R4(k2)),
@@ -212,7 +219,7 @@ void DerivaMateriali(clsSezBase& s) {
     s.setEc(materiali::Ec(s.fcm()));
     if (s.gammaC() == 0.0F)
         s.setgammaC(1.0F);
-    s.setfcd(static_cast<float>(static_cast<double>(s.fck()) * s.alfaCC() / s.gammaC()));
+    s.setfcd(materiali::fcd(s.alfaCC(), s.fck(), s.gammaC()));
     s.setfctd(materiali::fctd(s.fctk05(), s.gammaC()));
     if (s.gammaS() == 0.0F)
         s.setgammaS(1.0F);

@@ -46,6 +46,8 @@ struct CampoSezione {
     // An input: registered from its control and kept in files. Otherwise a
     // value derived from the inputs, only shown.
     bool immesso = true;
+    // A list position: the number of the list's entries (positions 0 ... n-1).
+    int16_t vociLista = 0;
     // Exactly one pair is set, by the type of the property.
     float (*leggiR4)(const clsSezBase&) = nullptr;
     void (*scriviR4)(clsSezBase&, float) = nullptr;

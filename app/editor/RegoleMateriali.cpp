@@ -1,12 +1,24 @@
 #include "editor/RegoleMateriali.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calvex::app::materiali {
 
+float R4(double v) {
+    // Halfway between the largest float and the next power of two: from there
+    // on the nearest float is infinite.
+    constexpr double limite = 0x1.ffffffp127;
+    if (v >= limite)
+        return std::numeric_limits<float>::infinity();
+    if (v <= -limite)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
 namespace {
 float r4(double v) {
-    return static_cast<float>(v);
+    return R4(v);
 }
 } // namespace
 

@@ -6,6 +6,10 @@
 
 namespace calvex::app::materiali {
 
+// A double rounded to the nearest 4-byte float, infinite beyond the float
+// range as the hardware gives it (a plain conversion would be undefined).
+float R4(double v);
+
 float fck(float Rck); // 0.83 Rck
 float fcm(float fck); // fck + 8
 // 0.3 fck^(2/3), or 2.12 ln(1 + fcm/10) above class C50/60 (Rck > 60).

@@ -1,6 +1,6 @@
 #include "shell/ModCalvex.h"
 
-#include "editor/RegoleMateriali.h"
+#include "shell/SezioneEsempio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,20 +38,8 @@ int ModCalvex::CreaSezioneEsempio(int32_t tipo) {
     if (!GestoreSezioni)
         return 0;
     auto& g = *GestoreSezioni;
-    ignoraErrori([&] {
-        if (tipo == SezioneRettangolare)
-            g.CreaSezRett("Trave", "Esempio 1", 0, 0, 30, 30, 0, 0, 0, 0, 0, 2, 14, 14);
-        else if (tipo == SezioneT)
-            g.CreaSezT("Trave", "Esempio 1", 0, 0, 0, 0, 30, 30, 0, 0, 0, 0, 0, 2, 14, 14);
-    });
-    const materiali::Materiale m = materiali::MaterialeEsempio();
-    const int n = g.Sezioni() ? g.Sezioni()->Count() : 0;
+    const int n = AggiungiSezioneEsempio(g, tipo);
     TipiSezione.resize(static_cast<std::size_t>(n) + 1, 0);
-    ignoraErrori([&] {
-        g.CreaMateriale_Sezione(m.ClasseCls, m.Rck, m.fck, m.gammaC, m.alfaCC, m.fcm, m.fctm,
-                                m.fctk05, m.fctk95, m.Ec, m.eps_c2, m.eps_cu, m.fcd, m.fctd,
-                                m.ClasseAcciaio, m.fyk, m.gammaS, m.Es, m.fyd, m.eps_yd, m.eps_ud);
-    });
     ignoraErrori([&] {
         if (tipo == SezioneRettangolare)
             SezRettCorrente = g.SezRet(static_cast<int16_t>(n));

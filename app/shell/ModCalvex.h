@@ -5,6 +5,7 @@
 
 #include "calvexlib.h"
 #include "shell/Servizi.h"
+#include "shell/SezioneEsempio.h"
 
 #include <QString>
 
@@ -15,8 +16,6 @@
 class QLineEdit;
 
 namespace calvex::app {
-
-enum TipoSezioneEditor : int32_t { SezioneRettangolare = 1, SezioneT = 2 };
 
 class ModCalvex {
 public:

@@ -1,0 +1,78 @@
+#include "project/Progetto.h"
+
+#include "editor/CampiSezione.h"
+#include "editor/RegoleDati.h"
+#include "shell/SezioneEsempio.h"
+
+namespace calvex::app {
+
+namespace {
+
+int32_t tipoDi(const clsSezBase& s) {
+    return dynamic_cast<const clsSezT*>(&s) != nullptr ? SezioneT : SezioneRettangolare;
+}
+
+// Whether every input of a section equals that of another of the same kind.
+bool stessiDati(const clsSezBase& a, const clsSezBase& b) {
+    const bool T = tipoDi(a) == SezioneT;
+    for (const CampoSezione& c : CampiSezione()) {
+        if (!c.immesso || !c.DelTipo(T))
+            continue;
+        if (c.Testuale() ? c.leggiTesto(a) != c.leggiTesto(b)
+            : c.Intero() ? c.leggiI2(a) != c.leggiI2(b)
+                         : c.leggiR4(a) != c.leggiR4(b))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QString& Progetto::Wlim(int32_t tipo) const {
+    return tipo == SezioneT ? WlimT : WlimRett;
+}
+
+clsSezBase& AggiungiSezioneEsempio(Progetto& p, int32_t tipo) {
+    clsGenCalvex g;
+    g.setSezioni(p.Sezioni);
+    const int n = AggiungiSezioneEsempio(g, tipo);
+    p.TipiSezione.resize(static_cast<std::size_t>(n) + 1, 0);
+    p.TipiSezione[static_cast<std::size_t>(n)] = tipo;
+    return *p.Sezioni->Item(n);
+}
+
+Progetto ProgettoInCorso(const clsGenCalvex& gestore, const QString& WlimRett,
+                         const QString& WlimT) {
+    Progetto p;
+    if (gestore.Sezioni())
+        p.Sezioni = gestore.Sezioni();
+    for (int n = 1; n <= p.Conta(); ++n)
+        p.TipiSezione.push_back(tipoDi(*p.Sezioni->Item(n)));
+    p.WlimRett = WlimRett;
+    p.WlimT = WlimT;
+    return p;
+}
+
+std::optional<GuastoProgetto> ControllaProgetto(const Progetto& p) {
+    // The example of each kind, for the sections never registered.
+    Progetto esempi;
+    const clsSezBase& esempioRett = AggiungiSezioneEsempio(esempi, SezioneRettangolare);
+    const clsSezBase& esempioT = AggiungiSezioneEsempio(esempi, SezioneT);
+    const clsGenCalvex gestore;
+    for (int n = 1; n <= p.Conta(); ++n) {
+        const clsSezBase& s = *p.Sezioni->Item(n);
+        const int32_t tipo = tipoDi(s);
+        if (stessiDati(s, tipo == SezioneT ? esempioT : esempioRett))
+            continue;
+        if (const auto guasto =
+                ControllaDati(TestiSezione(s, p.Wlim(tipo)), tipo == SezioneT, gestore))
+            return GuastoProgetto{n, guasto->messaggio};
+    }
+    return std::nullopt;
+}
+
+QString NomeTipo(int32_t tipo) {
+    return tipo == SezioneT ? QStringLiteral("T") : QStringLiteral("rettangolare");
+}
+
+} // namespace calvex::app
