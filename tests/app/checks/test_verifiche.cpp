@@ -152,16 +152,34 @@ private slots:
         QCOMPARE(e.Command8->isEnabled(), comando);
     }
 
+    // Both pictures carry the verdict, also when Ned lies outside the domains.
+    void biaxialBendingDrawsBothPlanes_data() {
+        QTest::addColumn<QString>("Nx");
+        QTest::addColumn<QString>("verdetto");
+        QTest::newRow("inside") << "100"
+                                << "(Med,y/Mrd,y)+(Med,z/Mrd,z) = ";
+        QTest::newRow("Ned outside") << "100000"
+                                     << "Ned fuori dal dominio di rottura - NON VERIFICA";
+    }
     void biaxialBendingDrawsBothPlanes() {
+        QFETCH(QString, Nx);
+        QFETCH(QString, verdetto);
         Programma p;
         frmSezione& e = p.apri(2);
-        trave(p, e, {{1, "800"}, {24, "300"}, {25, "150"}, {16, "20"}, {18, "2f14"}, {20, "2f14"}});
+        trave(p, e,
+              {{1, "800"},
+               {24, "300"},
+               {25, "150"},
+               {13, Nx},
+               {16, "20"},
+               {18, "2f14"},
+               {20, "2f14"}});
         bool procedi = false;
         e.VerificaFlessione(procedi);
         QVERIFY(procedi);
         QCOMPARE(e.SSTab2->currentIndex(), 1);
         const clsSezBase& s = *e.Sezione();
-        QVERIFY(GiudicaFlessione(s).Verdetto.startsWith(QStringLiteral("(Med,y/Mrd,y)+")));
+        QVERIFY(GiudicaFlessione(s).Verdetto.startsWith(verdetto));
         QCOMPARE(e.Picture6->Immagine(), attesa(*e.Picture6, s, QStringLiteral("Y")));
         QCOMPARE(e.Picture7->Immagine(), attesa(*e.Picture7, s, QStringLiteral("Z")));
         QVERIFY(e.ListView2->topLevelItemCount() > 10);
