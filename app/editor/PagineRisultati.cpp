@@ -1,6 +1,7 @@
 // Pages 2 to 6: bending domains, shear, crack width, ductility and code
 // minimums, reports. The verification run fills them.
 
+#include "checks/EsitoFessure.h"
 #include "editor/DisegniStatici.h"
 #include "editor/RegoleDati.h"
 #include "editor/frmSezione.h"
@@ -184,7 +185,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     QFont grassetto = lblSLE[0]->font();
     grassetto.setBold(true);
     lblSLE[0]->setFont(grassetto);
-    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
+    lblSLE[0]->setText(TestoFessureNonEseguita());
     Label6 = new QLabel(QStringLiteral("ε  = 0"));
     Label8 = new QLabel(QStringLiteral("Δ  = 0"));
     g->addWidget(lblSLE[0], 8, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "editor/frmSezione.h"
 
+#include "checks/EsitoFessure.h"
 #include "editor/CampiSezione.h"
 
 #include "shell/AreaDisegno.h"
@@ -239,7 +240,7 @@ void frmSezione::PulisciVerifiche() {
         Label19[i]->clear();
     Text9[4]->ScriviBloccato(QString());
     Text9[5]->ScriviBloccato(QString());
-    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
+    lblSLE[0]->setText(TestoFessureNonEseguita());
     Label6->setText(QStringLiteral("ε  = 0"));
     Label8->setText(QStringLiteral("Δ  = 0"));
     for (int i = 1; i <= 3; ++i)
