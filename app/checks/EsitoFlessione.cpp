@@ -74,9 +74,11 @@ EsitoFlessione GiudicaFlessione(const clsSezBase& s) {
 }
 
 EsitoFlessione CalcolaFlessione(clsSezBase& s) {
-    const auto fallita = [](const char* titolo, const std::string& msg, bool calcolatoY) {
+    const bool deviata = FlessioneDeviata(s);
+    const auto fallita = [deviata](const char* titolo, const std::string& msg, bool calcolatoY) {
         EsitoFlessione e;
         e.Procedi = false;
+        e.Deviata = deviata;
         e.TitoloErrore = QString::fromUtf8(titolo);
         e.MessaggioErrore = QString::fromStdString(msg);
         e.CalcolatoY = calcolatoY;
@@ -87,7 +89,6 @@ EsitoFlessione CalcolaFlessione(clsSezBase& s) {
     CalcolaDominioSezione(s, "Y", Procedi, msg);
     if (!Procedi)
         return fallita(TitoloErroreDominioY, msg, false);
-    const bool deviata = FlessioneDeviata(s);
     if (deviata) {
         msg.clear();
         CalcolaDominioSezione(s, "Z", Procedi, msg);

@@ -45,7 +45,6 @@ void frmSezione::VerificaFlessione(bool& Procedi) {
     s->setDeltaN(LeggiR4(Text6->Testo()));
     s->setDeltaX(LeggiR4(Text7->Testo()));
     SSTab2->setCurrentIndex(0);
-    const bool deviata = FlessioneDeviata(*s);
     const EsitoFlessione e = CalcolaFlessione(*s);
     const auto disegna = [&](const char* piano, AreaDisegno* picture, ListaDueColonne* lista) {
         disegnaComunque([&] {
@@ -62,7 +61,7 @@ void frmSezione::VerificaFlessione(bool& Procedi) {
     }
     mod_.servizi().ElaboraEventi();
     disegna("Y", Picture6, ListView1);
-    if (deviata) {
+    if (e.Deviata) {
         SSTab2->setCurrentIndex(1);
         if (!e.CalcolatoZ) {
             Procedi = false;
