@@ -19,6 +19,14 @@ QString TestoDeltaZero() {
     return QStringLiteral("Δ = 0,00");
 }
 
+QString TestoEpsilonPulito() {
+    return QStringLiteral("ε  = 0");
+}
+
+QString TestoDeltaPulito() {
+    return QStringLiteral("Δ  = 0");
+}
+
 EsitoFessure CalcolaFessure(clsSezBase& s, float WLim) {
     EsitoFessure e;
     e.WLim = WLim;

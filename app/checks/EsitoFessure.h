@@ -13,6 +13,9 @@ namespace calvex::app {
 QString TestoFessureNonEseguita(); // "Verifica non eseguita"
 QString TestoEpsilonZero();        // "ε = 0,00"
 QString TestoDeltaZero();          // "Δ = 0,00"
+// The texts of the two lines when the results are cleared (and in a new window).
+QString TestoEpsilonPulito(); // "ε  = 0"
+QString TestoDeltaPulito();   // "Δ  = 0"
 
 struct EsitoFessure {
     // False when the computation failed: the library reported it (Messaggio,

@@ -241,8 +241,8 @@ void frmSezione::PulisciVerifiche() {
     Text9[4]->ScriviBloccato(QString());
     Text9[5]->ScriviBloccato(QString());
     lblSLE[0]->setText(TestoFessureNonEseguita());
-    Label6->setText(QStringLiteral("ε  = 0"));
-    Label8->setText(QStringLiteral("Δ  = 0"));
+    Label6->setText(TestoEpsilonPulito());
+    Label8->setText(TestoDeltaPulito());
     for (int i = 1; i <= 3; ++i)
         Text4[i]->ScriviBloccato(QString());
     for (auto* l : {Label21, Label22, Label24, Label25, Label27, Label28, Label29, Label31})

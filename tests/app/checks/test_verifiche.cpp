@@ -1,6 +1,7 @@
 // The editor's checks on sections typed in as a user does: what they show,
 // that showing is no edit, and the error boxes of failed computations.
 
+#include "MainDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "checks/EsitoFlessione.h"
 #include "checks/EsitoTaglio.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVerifiche)
+CALVEX_QTEST_MAIN(TestVerifiche)
 #include "test_verifiche.moc"
