@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode and runs them. With Qt (the program's
-# build) they include project files; only the benchmark and what it links are
+# Builds the benchmarks in release mode and runs them: the library's (with the
+# project files, which need the program's Qt core), then the editor's checks
+# (offscreen, no display needed). Only the benchmarks and what they link are
 # built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-CALVEX_TARGET=calvex_bench scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release \
-  -DCALVEX_BUILD_APP=ON -DCALVEX_BUILD_TESTS=OFF
-exec build-release/bench/calvex_bench "$@"
+CALVEX_TARGET="calvex_bench calvex_bench_checks" scripts/build.sh build-release \
+  -DCMAKE_BUILD_TYPE=Release -DCALVEX_BUILD_APP=ON -DCALVEX_BUILD_TESTS=OFF
+build-release/bench/calvex_bench "$@"
+QT_QPA_PLATFORM=offscreen build-release/bench/calvex_bench_checks "$@"

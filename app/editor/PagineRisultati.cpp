@@ -1,6 +1,7 @@
 // Pages 2 to 6: bending domains, shear, crack width, ductility and code
 // minimums, reports. The verification run fills them.
 
+#include "checks/EsitoFessure.h"
 #include "editor/DisegniStatici.h"
 #include "editor/RegoleDati.h"
 #include "editor/frmSezione.h"
@@ -56,20 +57,18 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
 
     SSTab2 = new QTabWidget;
     const auto pagDominio = [&](AreaDisegno*& figura, ListaDueColonne*& lista,
-                                const QString& titolo, const QString& momento) {
+                                const QString& titolo) {
         auto* p = new QWidget;
         auto* riga = new QHBoxLayout(p);
         figura = new AreaDisegno;
         figura->setMinimumSize(Twip(this, 6000), Twip(this, 4200));
-        lista = new ListaDueColonne(QStringLiteral("N (kN)"), momento);
+        lista = new ListaDueColonne(QStringLiteral("Nrd"), QStringLiteral("Mrd"));
         riga->addWidget(figura, 3);
         riga->addWidget(lista, 1);
         SSTab2->addTab(p, titolo);
     };
-    pagDominio(Picture6, ListView1, QStringLiteral("Dominio Nrd,Myrd"),
-               QStringLiteral("My (kN·m)"));
-    pagDominio(Picture7, ListView2, QStringLiteral("Dominio Nrd,Mzrd"),
-               QStringLiteral("Mz (kN·m)"));
+    pagDominio(Picture6, ListView1, QStringLiteral("Dominio Nrd,Myrd"));
+    pagDominio(Picture7, ListView2, QStringLiteral("Dominio Nrd,Mzrd"));
     colonna->addWidget(SSTab2, 1);
 }
 
@@ -184,9 +183,9 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     QFont grassetto = lblSLE[0]->font();
     grassetto.setBold(true);
     lblSLE[0]->setFont(grassetto);
-    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
-    Label6 = new QLabel(QStringLiteral("ε  = 0"));
-    Label8 = new QLabel(QStringLiteral("Δ  = 0"));
+    lblSLE[0]->setText(TestoFessureNonEseguita());
+    Label6 = new QLabel(TestoEpsilonPulito());
+    Label8 = new QLabel(TestoDeltaPulito());
     g->addWidget(lblSLE[0], 8, 0, 1, 2);
     g->addWidget(Label6, 9, 0);
     g->addWidget(Label8, 10, 0);

@@ -1,6 +1,8 @@
 // Writing the window's boxes into the current section, and the displays
 // derived from it.
 
+#include "checks/EsitoTaglio.h"
+#include "checks/MostraEsiti.h"
 #include "editor/CampiSezione.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
@@ -15,9 +17,6 @@
 namespace calvex::app {
 
 namespace {
-const QColor azzurroChiaro(128, 255, 255); // &H00FFFF80
-const QColor gialloChiaro(255, 255, 128);  // &H0080FFFF
-
 // The library's rules may fail on absurd data: such a value is left out, the
 // rest is shown.
 template <typename F> void seRiesce(F&& passo) {
@@ -25,12 +24,6 @@ template <typename F> void seRiesce(F&& passo) {
         passo();
     } catch (const ErroreCalcolo&) {
     }
-}
-
-void sfondo(QLabel* l, const QColor& colore) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, colore);
-    l->setPalette(p);
 }
 } // namespace
 
@@ -66,24 +59,12 @@ void frmSezione::RegistraSezione(bool& Procedi) {
         SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Mrd"));
     }
     Text8[2]->ScriviBloccato(TestoGenerale(s->Ved("Z")));
-    seRiesce([&] {
-        const float V = s->Vrd_cls("Z");
-        const float E = s->Ved("Z");
-        const QString due = QStringLiteral("0.00");
-        if (V >= E) {
-            Label19[1]->setText(QStringLiteral("Vrd =") + Formato(V, due) +
-                                QStringLiteral("kN > Ved=") + Formato(E, due) +
-                                QStringLiteral("kN"));
-            Label19[2]->setText(QStringLiteral("Armatura a Taglio minima"));
-            sfondo(Label19[2], azzurroChiaro);
-        } else {
-            Label19[1]->setText(QStringLiteral("Vrd =") + Formato(V, due) +
-                                QStringLiteral("kN < Ved=") + Formato(E, due) +
-                                QStringLiteral("kN"));
-            Label19[2]->setText(QStringLiteral("Occorre Armatura a Taglio"));
-            sfondo(Label19[2], gialloChiaro);
-        }
-    });
+    const EsitoTaglioCls cls = CalcolaTaglioCls(*s);
+    if (cls.Eseguita) {
+        Label19[1]->setText(cls.Riga);
+        Label19[2]->setText(cls.Consiglio);
+        MostraSfondo(Label19[2], cls.Colore);
+    }
     const QString sei = QStringLiteral("0.000000");
     seRiesce([&] { Text4[1]->ScriviBloccato(Formato(s->percMinAs(), sei)); });
     seRiesce([&] { Text4[2]->ScriviBloccato(Formato(s->percA1s(), sei)); });

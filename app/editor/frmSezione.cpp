@@ -1,5 +1,6 @@
 #include "editor/frmSezione.h"
 
+#include "checks/EsitoFessure.h"
 #include "editor/CampiSezione.h"
 
 #include "shell/AreaDisegno.h"
@@ -239,9 +240,9 @@ void frmSezione::PulisciVerifiche() {
         Label19[i]->clear();
     Text9[4]->ScriviBloccato(QString());
     Text9[5]->ScriviBloccato(QString());
-    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
-    Label6->setText(QStringLiteral("ε  = 0"));
-    Label8->setText(QStringLiteral("Δ  = 0"));
+    lblSLE[0]->setText(TestoFessureNonEseguita());
+    Label6->setText(TestoEpsilonPulito());
+    Label8->setText(TestoDeltaPulito());
     for (int i = 1; i <= 3; ++i)
         Text4[i]->ScriviBloccato(QString());
     for (auto* l : {Label21, Label22, Label24, Label25, Label27, Label28, Label29, Label31})

@@ -57,6 +57,14 @@ public:
     // The window became the active one: the total of sections is refreshed.
     void Attivata();
 
+    // The checks of a verification run on the current section. Procedi is
+    // false on return when a library computation failed (the user was told).
+    void VerificaFlessione(bool& Procedi);
+    void VerificaTaglio(bool& Procedi);
+    void VerificaSLE(bool& Procedi);
+    // True when the four code rules pass.
+    bool VerificaRequisitiNorma();
+
     // Every edit: flag, "Registra Dati e Verifica" enabled, results cleared.
     void MarcaModificata();
     void PulisciVerifiche();

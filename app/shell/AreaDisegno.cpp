@@ -29,7 +29,10 @@ QPointF AreaDisegno::inPixel(double x, double y) const {
 }
 
 void AreaDisegno::Pulisci(const QColor& sfondo) {
-    const QSize dimensione = size().isEmpty() ? QSize(1, 1) : size();
+    // A picture not laid out yet is drawn at its minimum size.
+    QSize dimensione = size().expandedTo(minimumSize());
+    if (dimensione.isEmpty())
+        dimensione = QSize(1, 1);
     if (immagine_.size() != dimensione)
         immagine_ = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
     immagine_.fill(sfondo);

@@ -24,6 +24,10 @@ template <typename F> void ignoraErrori(F&& passo) {
 
 ModCalvex::ModCalvex(Servizi& servizi) : servizi_(servizi) {}
 
+QString ModCalvex::TitoloProgramma() {
+    return titoloProgramma;
+}
+
 void ModCalvex::Avvio() {
     GestoreSezioni = std::make_unique<clsGenCalvex>();
     GestoreSezioni->setNotifiche({[this](const std::string& testo, const std::string& titolo) {

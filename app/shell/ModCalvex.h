@@ -17,6 +17,9 @@ class QLineEdit;
 
 namespace calvex::app {
 
+class AreaDisegno;
+class ListaDueColonne;
+
 class ModCalvex {
 public:
     explicit ModCalvex(Servizi& servizi);
@@ -39,6 +42,16 @@ public:
 
     // The user guide shipped with the program.
     static QString PercorsoGuida();
+
+    // The domain of a plane ("Y" or "Z") of the current rectangular (T)
+    // section drawn into a picture, its points listed.
+    void DisegnaDominioSezRett(const QString& Piano, AreaDisegno* Picture,
+                               ListaDueColonne* List) const;
+    void DisegnaDominioSezT(const QString& Piano, AreaDisegno* Picture,
+                            ListaDueColonne* List) const;
+
+    // The title of the program's plain message boxes.
+    static QString TitoloProgramma();
 
     Servizi& servizi() const { return servizi_; }
 

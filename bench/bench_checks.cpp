@@ -1,0 +1,105 @@
+// The four checks of a verification run on the example section, bending in
+// both planes: as the editor runs them (both domains drawn into the pictures
+// and listed), and as records with the plots drawn into images.
+
+#include "../tests/app/ServiziFinti.h"
+#include "checks/EsitoFessure.h"
+#include "checks/EsitoFlessione.h"
+#include "checks/EsitoNorma.h"
+#include "checks/EsitoTaglio.h"
+#include "checks/GraficoDominio.h"
+#include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
+#include "shell/ModCalvex.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace calvex;
+using namespace calvex::app;
+
+namespace {
+
+// The example beam made valid: 300 x 500, 3f16 below, 2f14 above and on
+// each side, Nx 100 kN, My 80 kNm, Mz 20 kNm, Tz 120 kN.
+void esempio(frmSezione& e) {
+    const std::pair<int, const char*> testi[] = {
+        {1, "300"}, {2, "500"},  {8, "2f14"}, {10, "3f16"}, {13, "100"},
+        {14, "80"}, {15, "120"}, {16, "20"},  {18, "2f14"}, {20, "2f14"}};
+    for (const auto& [i, t] : testi)
+        e.Text1[i]->setTesto(QString::fromLatin1(t));
+}
+
+} // namespace
+
+static void BM_VerificheEditore(benchmark::State& state) {
+    ServiziFinti servizi;
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.MostraSezione(n);
+    esempio(e);
+    e.show();
+    e.SSTab1->setCurrentIndex(2);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    if (!procedi)
+        state.SkipWithError("registering failed");
+    for (auto _ : state) {
+        e.VerificaFlessione(procedi);
+        e.VerificaTaglio(procedi);
+        e.VerificaSLE(procedi);
+        benchmark::DoNotOptimize(e.VerificaRequisitiNorma());
+    }
+    if (!procedi || !servizi.messaggi.empty())
+        state.SkipWithError("a check failed");
+}
+BENCHMARK(BM_VerificheEditore)->Unit(benchmark::kMillisecond);
+
+// The same checks without the window: records, both plots drawn into images
+// of the pictures' size.
+static void BM_VerificheRecord(benchmark::State& state) {
+    ServiziFinti servizi;
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.MostraSezione(n);
+    esempio(e);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    clsSezBase& s = *e.Sezione();
+    QImage img(450, 450, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF scala(450 * 25.4 / 96, 450 * 25.4 / 96);
+    for (auto _ : state) {
+        const EsitoFlessione f = CalcolaFlessione(s);
+        for (const char* piano : {"Y", "Z"}) {
+            GraficoDominio g = GraficoDominioSezione(s, QString::fromLatin1(piano));
+            g.Verdetto = f.Verdetto;
+            QPainter p(&img);
+            DisegnaDominio(p, QRectF(img.rect()), scala, g);
+        }
+        benchmark::DoNotOptimize(CalcolaTaglio(s));
+        benchmark::DoNotOptimize(CalcolaFessure(s, 0.3F));
+        benchmark::DoNotOptimize(CalcolaRequisitiNorma(s));
+    }
+}
+BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
+
+// The windows need an application; without a display they draw offscreen.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
