@@ -258,6 +258,8 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
     Option2 = new QRadioButton(QStringLiteral("Armatura Minima Pilastri c.a."));
     gm->addWidget(Option1, 0, 0, 1, 2);
     gm->addWidget(Option2, 0, 2, 1, 2);
+    connect(Option1, &QRadioButton::clicked, this, [this] { VistaMinimi(false); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { VistaMinimi(true); });
     const auto voce = [&](int colonna, int r, const QString& formula, int indice) {
         gm->addWidget(new QLabel(formula), r, colonna);
         Label14.Aggiungi(indice, new QLabel);

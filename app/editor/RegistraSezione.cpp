@@ -77,20 +77,10 @@ void frmSezione::RegistraSezione(bool& Procedi) {
 }
 
 void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
-    const double b = FinestraT() ? dynamic_cast<const clsSezT&>(s).BaseInf() : s.Base();
-    const double d = s.H_Utile();
     const QString due = QStringLiteral("0.00");
-    const QString mmq = QStringLiteral(" mmq");
-    const auto quoziente = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
-    Label14[1]->setText(Formato(quoziente(0.26 * s.fctm() * b * d, s.fyk()), due) + mmq);
-    Label14[3]->setText(Formato(b * 0.0013 * d, due) + mmq);
-    seRiesce([&] { Label14[5]->setText(Formato(s.AsMax(), due) + mmq); });
-    seRiesce(
-        [&] { Label14[7]->setText(TestoGenerale(s.AstaffeMin()) + QStringLiteral(" mmq/m")); });
-    Label14[10]->setText(Formato(0.8 * d, due) + QStringLiteral(" mm"));
-    Label14[12]->setText(Formato(quoziente(0.1 * (1000.0 * s.Ned_x()), s.fyd()), due) + mmq);
-    seRiesce([&] { Label14[14]->setText(Formato(0.003 * s.AreaLorda(), due) + mmq); });
-    seRiesce([&] { Label14[16]->setText(Formato(s.AsMax(), due) + mmq); });
+    pannelloMinimiTravi(s);
+    Label14[10]->setText(Formato(0.8 * s.H_Utile(), due) + QStringLiteral(" mm"));
+    pannelloMinimiPilastri(s);
     if (mod_.GestoreSezioni) {
         const auto& g = *mod_.GestoreSezioni;
         Label14[17]->setText(QStringLiteral("Passo staffe < 12 Fmin = ") +
@@ -100,6 +90,37 @@ void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {
                              Formato(g.EstraiFmax(s.stringaAs_inf()) / 4.0, due) +
                              QStringLiteral(" mm"));
     }
+}
+
+namespace {
+double larghezzaAnima(const clsSezBase& s) {
+    if (const auto* tee = dynamic_cast<const clsSezT*>(&s))
+        return tee->BaseInf();
+    return s.Base();
+}
+double quoziente(double a, double b) {
+    return b == 0.0 ? 0.0 : a / b;
+}
+} // namespace
+
+void frmSezione::pannelloMinimiTravi(const clsSezBase& s) {
+    const double b = larghezzaAnima(s);
+    const double d = s.H_Utile();
+    const QString due = QStringLiteral("0.00");
+    const QString mmq = QStringLiteral(" mmq");
+    Label14[1]->setText(Formato(quoziente(0.26 * s.fctm() * b * d, s.fyk()), due) + mmq);
+    Label14[3]->setText(Formato(b * 0.0013 * d, due) + mmq);
+    seRiesce([&] { Label14[5]->setText(Formato(s.AsMax(), due) + mmq); });
+    seRiesce(
+        [&] { Label14[7]->setText(TestoGenerale(s.AstaffeMin()) + QStringLiteral(" mmq/m")); });
+}
+
+void frmSezione::pannelloMinimiPilastri(const clsSezBase& s) {
+    const QString due = QStringLiteral("0.00");
+    const QString mmq = QStringLiteral(" mmq");
+    Label14[12]->setText(Formato(quoziente(0.1 * (1000.0 * s.Ned_x()), s.fyd()), due) + mmq);
+    seRiesce([&] { Label14[14]->setText(Formato(0.003 * s.AreaLorda(), due) + mmq); });
+    seRiesce([&] { Label14[16]->setText(Formato(s.AsMax(), due) + mmq); });
 }
 
 } // namespace calvex::app

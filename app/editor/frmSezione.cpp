@@ -106,11 +106,9 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     colonna->addLayout(basso);
 
     connect(Command3, &QPushButton::clicked, this, &frmSezione::AggiungiSezione);
-    // "Registra Dati e Verifica": the input check, then the data into the section.
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        bool Procedi = true;
-        RegistraSezione(Procedi);
-    });
+    connect(Command8, &QPushButton::clicked, this, &frmSezione::RegistraEVerifica);
+    connect(Command4, &QPushButton::clicked, this, [this] { Sfoglia(false); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Sfoglia(true); });
     connect(Command9, &QPushButton::clicked, this, [this] {
         if (parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow"))
             parentWidget()->close();
@@ -284,11 +282,13 @@ void frmSezione::cambioContatore() {
 }
 
 void frmSezione::AggiungiSezione() {
+    if (verificaInCorso_)
+        return;
     if (SezioneModificata == 1) {
         const auto risposta = mod_.servizi().Messaggio(
             QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono state "
                            "registrate\n\nRegistrare Modifiche prima di creare nuova Sezione?"),
-            IconaMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, QStringLiteral("Calvex"));
+            IconaMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
         if (risposta == RispostaMessaggio::Annulla)
             return;
         if (risposta == RispostaMessaggio::Si) {
@@ -301,6 +301,8 @@ void frmSezione::AggiungiSezione() {
     const int n = mod_.CreaSezioneEsempio(tipo_);
     lblSezTot->setText(QString::number(n));
     MostraSezione(n);
+    // The results on the pages were the previous section's.
+    PulisciVerifiche();
     mostraPagina(0);
     ModCalvex::SelezionaTesto(Text1[1]);
     SezioneModificata = 0;
@@ -319,6 +321,11 @@ bool frmSezione::event(QEvent* evento) {
 }
 
 void frmSezione::closeEvent(QCloseEvent* evento) {
+    // A run that lets pending events run works on this window to its end.
+    if (verificaInCorso_) {
+        evento->ignore();
+        return;
+    }
     if (FinestraT())
         mod_.SezTCorrente.reset();
     else

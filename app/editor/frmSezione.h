@@ -65,6 +65,20 @@ public:
     // True when the four code rules pass.
     bool VerificaRequisitiNorma();
 
+    // "Registra Dati e Verifica": the data into the section, then the run;
+    // the views of the code minimums follow the kind.
+    void RegistraEVerifica();
+    // The verification run of the current section: the four checks, then the
+    // report. Procedi is false when a library computation failed.
+    void Verifica(bool& Procedi);
+    // A run in progress (it lets pending events run): commands that would
+    // start another one are ignored meanwhile.
+    bool VerificaInCorso() const { return verificaInCorso_; }
+    // To the previous or next section of the window's kind.
+    void Sfoglia(bool avanti);
+    // The view of the code minimums for beams (Option1) or columns (Option2).
+    void VistaMinimi(bool pilastri);
+
     // Every edit: flag, "Registra Dati e Verifica" enabled, results cleared.
     void MarcaModificata();
     void PulisciVerifiche();
@@ -170,9 +184,14 @@ private:
     void cambioContatore();
     void mostraPagina(int pagina);
     void aggiornaPannelliMinimi(const clsSezBase& s);
+    void pannelloMinimiTravi(const clsSezBase& s);
+    void pannelloMinimiPilastri(const clsSezBase& s);
+    // The report or table of the results page, as chosen there.
+    void scriviRisultati();
 
     TipoSezioneEditor tipo_;
     ModCalvex& mod_;
+    bool verificaInCorso_ = false;
     bool combo1Bloccata_ = false;
     bool combo2Bloccata_ = false;
     bool combo3Bloccata_ = false;

@@ -55,6 +55,27 @@ int ModCalvex::CreaSezioneEsempio(int32_t tipo) {
     return n;
 }
 
+bool ModCalvex::RendiCorrente(int32_t tipo, int n) {
+    if (!GestoreSezioni || n < 1 || n > 32767)
+        return false;
+    const auto numero = static_cast<int16_t>(n);
+    try {
+        if (tipo == SezioneRettangolare) {
+            SezRettCorrente.reset();
+            SezRettCorrente = GestoreSezioni->SezRet(numero);
+        } else if (tipo == SezioneT) {
+            SezTCorrente.reset();
+            SezTCorrente = GestoreSezioni->SezT(numero);
+        } else {
+            return false;
+        }
+    } catch (const ErroreCalcolo&) {
+        return false;
+    }
+    GestoreSezioni->setSezioneCorrente(numero);
+    return true;
+}
+
 void ModCalvex::SvuotaSezioni() {
     if (GestoreSezioni && GestoreSezioni->Sezioni()) {
         auto sezioni = GestoreSezioni->Sezioni();

@@ -261,6 +261,11 @@ void frmMain::resizeEvent(QResizeEvent* evento) {
 
 void frmMain::closeEvent(QCloseEvent* evento) {
     area_->closeAllSubWindows();
+    // An editor still in the middle of a run keeps the program open.
+    if (!area_->subWindowList().isEmpty()) {
+        evento->ignore();
+        return;
+    }
     mod_.SvuotaSezioni();
     evento->accept();
 }

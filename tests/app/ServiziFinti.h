@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace calvex::app {
@@ -36,7 +37,11 @@ public:
     void CursoreAttesa(bool attivo) override { cursore.push_back(attivo); }
     double Timer() override { return orologio; }
     QDate Oggi() override { return oggi; }
-    void ElaboraEventi() override { ++eventi; }
+    void ElaboraEventi() override {
+        ++eventi;
+        if (allElaborazione)
+            allElaborazione();
+    }
     bool ApriEsterno(const QString& indirizzo) override {
         aperti << indirizzo;
         return apriRiesce;
@@ -46,6 +51,8 @@ public:
     std::deque<RispostaMessaggio> risposte;
     int beep = 0;
     int eventi = 0;
+    // What the user does while a long task lets pending events run.
+    std::function<void()> allElaborazione;
     std::vector<bool> cursore;
     double orologio = 36000.0;
     QDate oggi{2026, 3, 7};

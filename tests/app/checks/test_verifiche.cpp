@@ -39,15 +39,18 @@ void digita(frmSezione& e, const std::map<int, QString>& testi) {
     }
 }
 
-// A beam 300 x 500 with 3f16 below and 2f14 above, registered with the
-// button; the extra texts replace or add boxes.
+// A beam 300 x 500 with 3f16 below and 2f14 above, registered (the checks are
+// then run one at a time; the run behind "Registra Dati e Verifica" has tests
+// of its own); the extra texts replace or add boxes.
 void trave(Programma& p, frmSezione& e, std::map<int, QString> altro = {}) {
     std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
                                     {13, "100"}, {14, "80"}, {15, "-300"}};
     for (auto& [i, t] : altro)
         testi[i] = t;
     digita(e, testi);
-    QTest::mouseClick(e.Command8, Qt::LeftButton);
+    bool procedi = false;
+    e.RegistraSezione(procedi);
+    QVERIFY(procedi);
     QVERIFY(p.servizi.messaggi.empty());
 }
 

@@ -1,0 +1,82 @@
+// The verification run of the editor: "Registra Dati e Verifica" stores the
+// edited data and runs the four checks on the shown section, then writes the
+// report; an edit clears every result until the next run.
+
+#include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace calvex::app {
+
+namespace {
+
+// Marks a run in progress for its whole length, whatever way it ends.
+class InCorso {
+public:
+    explicit InCorso(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InCorso() { flag_ = false; }
+    InCorso(const InCorso&) = delete;
+    InCorso& operator=(const InCorso&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The busy pointer for the time of a run.
+class Clessidra {
+public:
+    explicit Clessidra(Servizi& servizi) : servizi_(servizi) { servizi_.CursoreAttesa(true); }
+    ~Clessidra() { servizi_.CursoreAttesa(false); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+
+private:
+    Servizi& servizi_;
+};
+
+} // namespace
+
+void frmSezione::RegistraEVerifica() {
+    if (verificaInCorso_)
+        return;
+    bool Procedi = true;
+    RegistraSezione(Procedi);
+    if (!Procedi)
+        return;
+    mostraPagina(2);
+    Verifica(Procedi);
+    if (Procedi) {
+        // The views of the code minimums follow the kind exactly as typed.
+        const bool trave = Text1[22]->Testo() == QLatin1String("Trave");
+        Option1->setEnabled(trave);
+        Option2->setEnabled(!trave);
+    }
+}
+
+void frmSezione::Verifica(bool& Procedi) {
+    Procedi = true;
+    if (verificaInCorso_) {
+        Procedi = false;
+        return;
+    }
+    const InCorso inCorso(verificaInCorso_);
+    const Clessidra clessidra(mod_.servizi());
+    VerificaFlessione(Procedi);
+    if (!Procedi)
+        return;
+    VerificaTaglio(Procedi);
+    VerificaSLE(Procedi);
+    if (!Procedi)
+        return;
+    VerificaRequisitiNorma();
+    scriviRisultati();
+    SezioneModificata = 0;
+    Command8->setEnabled(false);
+}
+
+void frmSezione::scriviRisultati() {}
+
+} // namespace calvex::app

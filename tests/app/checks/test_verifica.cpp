@@ -1,0 +1,311 @@
+// The verification run as the user meets it: "Registra Dati e Verifica", the
+// results on every page, an edit clearing them, moving between sections and
+// the views of the code minimums.
+
+#include "MainDiProva.h"
+#include "ProgrammaDiProva.h"
+#include "editor/frmSezione.h"
+#include "shell/AreaDisegno.h"
+#include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
+#include "shell/Numeri.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <map>
+
+using namespace calvex;
+using namespace calvex::app;
+
+namespace {
+
+using Programma = ProgrammaDiProva;
+
+// Types each text into its box of page 0, replacing what the box held.
+void digita(frmSezione& e, const std::map<int, QString>& testi) {
+    ApriPagina(e.SSTab1, 0);
+    for (const auto& [i, testo] : testi) {
+        ModCalvex::SelezionaTesto(e.Text1[i]);
+        if (testo.isEmpty())
+            QTest::keyClick(e.Text1[i], Qt::Key_Delete);
+        else
+            QTest::keyClicks(e.Text1[i], testo);
+    }
+}
+
+// A section of the window's kind with bars, actions and, for the T, its web.
+std::map<int, QString> sezione(const frmSezione& e, std::map<int, QString> altro = {}) {
+    std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
+                                    {13, "100"}, {14, "80"}, {15, "60"}};
+    if (e.FinestraT()) {
+        testi[1] = QStringLiteral("800");
+        testi[24] = QStringLiteral("300");
+        testi[25] = QStringLiteral("150");
+    }
+    for (auto& [i, t] : altro)
+        testi[i] = t;
+    return testi;
+}
+
+void premi(QPushButton* pulsante) {
+    QVERIFY(pulsante->isEnabled());
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+}
+
+bool bianca(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+// Every result control of the window as the clearing leaves it.
+void risultatiPuliti(const frmSezione& e) {
+    QVERIFY(bianca(e.Picture6->Immagine()));
+    QVERIFY(bianca(e.Picture7->Immagine()));
+    QCOMPARE(e.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(e.ListView2->topLevelItemCount(), 0);
+    QVERIFY(e.Text8[2]->Testo().isEmpty());
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(e.Label19[i]->text().isEmpty());
+    QVERIFY(e.Text9[4]->Testo().isEmpty());
+    QVERIFY(e.Text9[5]->Testo().isEmpty());
+    QCOMPARE(e.lblSLE[0]->text(), QStringLiteral("Verifica non eseguita"));
+    QCOMPARE(e.Label6->text(), QStringLiteral("ε  = 0"));
+    QCOMPARE(e.Label8->text(), QStringLiteral("Δ  = 0"));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(e.Text4[i]->Testo().isEmpty());
+    for (const QLabel* l :
+         {e.Label21, e.Label22, e.Label24, e.Label25, e.Label27, e.Label28, e.Label29, e.Label31})
+        QVERIFY(l->text().isEmpty());
+    QVERIFY(e.RichTextBox1->toPlainText().isEmpty());
+}
+
+} // namespace
+
+class TestVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runAndEdit_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rettangolare") << 1;
+        QTest::newRow("T") << 2;
+    }
+    void runAndEdit() {
+        QFETCH(int, tipo);
+        Programma p;
+        frmSezione& e = p.apri(tipo);
+        digita(e, sezione(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        QCOMPARE(e.SezioneModificata, int16_t{1});
+        premi(e.Command8);
+
+        QVERIFY(p.servizi.messaggi.empty());
+        QCOMPARE(e.SSTab1->currentIndex(), 2);
+        QCOMPARE(p.servizi.cursore, (std::vector<bool>{true, false}));
+        // Bending: both planes drawn and listed.
+        QVERIFY(!bianca(e.Picture6->Immagine()));
+        QVERIFY(!bianca(e.Picture7->Immagine()));
+        QVERIFY(e.ListView1->topLevelItemCount() > 100);
+        QVERIFY(e.ListView2->topLevelItemCount() > 100);
+        // Shear, crack width, code rules.
+        QVERIFY(e.Label19[3]->text().startsWith(QStringLiteral("Vrd = min(Vrcd,Vrsd) = ")));
+        QCOMPARE(e.Label19[4]->text(), QStringLiteral("VERIFICA"));
+        QCOMPARE(e.Label19[4]->palette().color(QPalette::Window), QColor(128, 255, 255));
+        QVERIFY(e.lblSLE[0]->text().startsWith(QStringLiteral("Wk =")));
+        for (const QLabel* l : {e.Label22, e.Label24, e.Label27, e.Label31})
+            QVERIFY(!l->text().isEmpty());
+        QCOMPARE(e.SezioneModificata, int16_t{0});
+        QVERIFY(!e.Command8->isEnabled());
+        QVERIFY(e.Option1->isEnabled());
+        QVERIFY(!e.Option2->isEnabled());
+
+        // One key clears every result at once.
+        ApriPagina(e.SSTab1, 0);
+        QTest::keyClick(e.Text1[14], Qt::Key_5);
+        risultatiPuliti(e);
+        QVERIFY(e.Command8->isEnabled());
+        QCOMPARE(e.SezioneModificata, int16_t{1});
+    }
+
+    // The views of the code minimums follow the kind exactly as typed.
+    void minimumViewsFollowTheKind_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("travi");
+        QTest::newRow("Trave") << "Trave" << true;
+        QTest::newRow("Pilastro") << "Pilastro" << false;
+        QTest::newRow("blanks around Trave") << " Trave " << false;
+    }
+    void minimumViewsFollowTheKind() {
+        QFETCH(QString, tipo);
+        QFETCH(bool, travi);
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e, {{22, tipo}}));
+        premi(e.Command8);
+        QVERIFY(p.servizi.messaggi.empty());
+        QCOMPARE(e.Option1->isEnabled(), travi);
+        QCOMPARE(e.Option2->isEnabled(), !travi);
+    }
+
+    // The column view by a click: the kind of the section changes, the box
+    // does not, the spacing bounds are the code's for columns.
+    void columnViewByAClick() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e, {{22, "Pilastro"}}));
+        premi(e.Command8);
+        ApriPagina(e.SSTab1, 5);
+        QVERIFY(e.Option2->isChecked());
+        e.Label14[17]->clear();
+        QTest::mouseClick(e.Option2, Qt::LeftButton, {}, QPoint(6, e.Option2->height() / 2));
+        const clsSezBase& s = *e.Sezione();
+        QCOMPARE(s.TipoSezione(), std::string("Pilastro"));
+        QCOMPARE(e.Label14[17]->text(),
+                 QStringLiteral("Passo staffe < 12 Fmin = ") +
+                     Formato(s.passoStaffeMaxNorm(), QStringLiteral("0.00")) +
+                     QStringLiteral(" mm"));
+        QCOMPARE(e.Text1[22]->Testo(), QStringLiteral("Pilastro"));
+    }
+
+    // A failed "Y" domain: its box, no report, the window still edited.
+    void failedDomainLeavesTheRunOpen() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e, {{2, "1e30"}}));
+        premi(e.Command8);
+        QCOMPARE(p.servizi.messaggi.size(), std::size_t{1});
+        QCOMPARE(p.servizi.messaggi[0].titolo, QStringLiteral("Calcolo Dominio di Rottura"));
+        QVERIFY(e.RichTextBox1->toPlainText().isEmpty());
+        QVERIFY(e.Command8->isEnabled());
+        QCOMPARE(e.SezioneModificata, int16_t{1});
+        QCOMPARE(p.servizi.cursore, (std::vector<bool>{true, false}));
+    }
+
+    // Rectangular sections 1 and 3 and a T section 2.
+    void browsingSkipsTheOtherKind() {
+        Programma p;
+        frmSezione& r = p.apri(1);
+        digita(r, sezione(r));
+        premi(r.Command8);
+        frmSezione& t = p.apri(2);
+        p.finestra->areaDocumenti()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(r.parentWidget()));
+        premi(r.Command3);
+        risultatiPuliti(r); // section 1's results do not stay beside section 3
+        QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
+        QCOMPARE(r.lblSezTot->text(), QStringLiteral("3"));
+        QVERIFY(r.Command4->isEnabled());
+        QVERIFY(!r.Command5->isEnabled());
+        t.Attivata();
+        t.MostraSezione(2);
+        QVERIFY(!t.Command4->isEnabled());
+        QVERIFY(!t.Command5->isEnabled());
+
+        premi(r.Command4);
+        QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{1});
+        QCOMPARE(p.mod.SezRettCorrente.get(), p.mod.GestoreSezioni->SezRet(1).get());
+        QCOMPARE(r.Text1[1]->Testo(), QStringLiteral("300"));
+        // Section 1 is verified on arrival.
+        QVERIFY(r.ListView1->topLevelItemCount() > 0);
+        QVERIFY(!r.Command8->isEnabled());
+        QVERIFY(r.Command5->isEnabled());
+        premi(r.Command5);
+        QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
+        // Section 3 is the example section: its check fails, and section 1's
+        // results are no longer shown.
+        risultatiPuliti(r);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r.Text1[1]));
+        // No section of the kind further on: a beep.
+        const int beep = p.servizi.beep;
+        r.Sfoglia(true);
+        QCOMPARE(p.servizi.beep, beep + 1);
+        QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
+    }
+
+    // Leaving an edited section: Cancel stays, Yes with a fault stays, No
+    // moves without registering, Yes registers and verifies first.
+    void leavingAnEditedSection() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e));
+        premi(e.Command8);
+        premi(e.Command3);
+        digita(e, sezione(e, {{14, "95"}}));
+        clsSezBase& seconda = *e.Sezione();
+
+        p.servizi.risposte = {RispostaMessaggio::Annulla};
+        premi(e.Command4);
+        QCOMPARE(p.servizi.messaggi.back().testo,
+                 QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono "
+                                "state registrate\n\nRegistrare Modifiche prima di spostarsi alla "
+                                "Sezione Precedente?"));
+        QCOMPARE(p.servizi.messaggi.back().pulsanti, PulsantiMessaggio::SiNoAnnulla);
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(e.SezioneModificata, int16_t{1});
+        QCOMPARE(e.Text1[14]->Testo(), QStringLiteral("95"));
+
+        digita(e, {{1, "abc"}});
+        p.servizi.risposte = {RispostaMessaggio::Si};
+        premi(e.Command4);
+        QCOMPARE(p.servizi.messaggi.back().testo,
+                 QStringLiteral("Inserire Base Sezione con Formato numerico corretto."));
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(seconda.Base(), 0.0F);
+
+        p.servizi.risposte = {RispostaMessaggio::No};
+        premi(e.Command4);
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(seconda.Base(), 0.0F);
+        QCOMPARE(seconda.Med_y(), 0.0F);
+
+        premi(e.Command5);
+        digita(e, sezione(e, {{14, "95"}}));
+        p.servizi.risposte = {RispostaMessaggio::Si};
+        premi(e.Command4);
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(seconda.Base(), 300.0F);
+        QCOMPARE(seconda.Med_y(), 95.0F);
+        QVERIFY(seconda.MrdY() > 0.0F); // verified before leaving
+    }
+
+    // While a run lets events run, the user's clicks start nothing else.
+    void noRunInsideARun() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e));
+        premi(e.Command8);
+        premi(e.Command3);
+        digita(e, sezione(e));
+        int dentro = 0;
+        p.servizi.allElaborazione = [&] {
+            ++dentro;
+            QVERIFY(e.VerificaInCorso());
+            QTest::mouseClick(e.Command8, Qt::LeftButton);
+            QTest::mouseClick(e.Command4, Qt::LeftButton);
+            QTest::mouseClick(e.Command3, Qt::LeftButton);
+            QVERIFY(!e.parentWidget()->close());
+        };
+        p.servizi.cursore.clear();
+        premi(e.Command8);
+        p.servizi.allElaborazione = nullptr;
+        QVERIFY(dentro > 0);
+        QCOMPARE(p.servizi.cursore, (std::vector<bool>{true, false}));
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(e.lblSezTot->text(), QStringLiteral("2"));
+        QVERIFY(p.servizi.messaggi.empty());
+        QVERIFY(!e.VerificaInCorso());
+        QVERIFY(e.isVisible());
+    }
+};
+
+CALVEX_QTEST_MAIN(TestVerifica)
+#include "test_verifica.moc"
