@@ -163,18 +163,15 @@ void frmSezione::creaPannelloProgetto(QWidget* pagina) {
     connect(esc, &QShortcut::activated, Command2, &QPushButton::click);
 }
 
-// Over the section drawing, its corner 0.265 mm left of and 2.381 mm above
-// the drawing's, as wide as the page leaves and down to the material models:
-// the boxes of bars and stirrups that the run writes stay in view.
+// Over the column of the section drawing and the material models, from the
+// top of the page down to the models' bottom: wide enough for the stage
+// lines, and the boxes of bars and actions that the run writes stay in view.
 void frmSezione::MostraPannelloProgetto() {
     QWidget* pagina = Frame16->parentWidget();
-    const double mm = pagina->logicalDpiX() / 25.4;
-    const QPoint disegno = disegnoSezione_->mapTo(pagina, QPoint(0, 0));
-    const QPoint alto(disegno.x() - qRound(0.265 * mm), disegno.y() - qRound(2.381 * mm));
-    const int basso =
-        modelliMateriali_->mapTo(pagina, QPoint(0, modelliMateriali_->height() - 1)).y();
-    const int destra = pagina->width() - 1 - pagina->layout()->contentsMargins().right();
-    Frame16->setGeometry(QRect(alto, QPoint(destra, basso)));
+    const QMargins margini = pagina->layout()->contentsMargins();
+    const QRect colonna = disegnoSezione_->geometry().united(modelliMateriali_->geometry());
+    Frame16->setGeometry(QRect(QPoint(colonna.left(), margini.top()),
+                               QPoint(pagina->width() - 1 - margini.right(), colonna.bottom())));
     Frame16->show();
     Frame16->raise();
 }
