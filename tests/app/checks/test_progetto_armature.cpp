@@ -294,9 +294,11 @@ private slots:
                 return;
             QVERIFY(e.Frame16->isVisible());
             QCOMPARE(e.Command2->text(), QStringLiteral("Sospendi"));
-            if (esc)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            else
+            if (esc) {
+                // From the box the user was typing in.
+                ModCalvex::SelezionaTesto(e.Text1[14]);
+                QTest::keyClick(e.Text1[14], Qt::Key_Escape);
+            } else
                 QTest::mouseClick(e.Command2, Qt::LeftButton);
             dopo = 0;
         });
@@ -372,7 +374,8 @@ private slots:
     }
 
     // A design run starts nothing else, moves nowhere and does not close;
-    // a verification run starts no design.
+    // a T section opened meanwhile, which the manager makes its current one,
+    // gets none of its bars; a verification run starts no design.
     void noRunInsideARun() {
         Programma p;
         frmSezione& e = p.apri(1);
@@ -382,7 +385,8 @@ private slots:
         digita(e, trave(e));
         int dentro = 0;
         progetta(p, e, [&] {
-            ++dentro;
+            if (++dentro == 4)
+                p.finestra->Check1(2)->click();
             QVERIFY(e.VerificaInCorso());
             QTest::mouseClick(e.Command1, Qt::LeftButton);
             QTest::mouseClick(e.Command8, Qt::LeftButton);
@@ -392,11 +396,15 @@ private slots:
         });
         QVERIFY(dentro > 0);
         QCOMPARE(registro(e).count(QStringLiteral("Impostazione Ferri Minimi")), 1);
+        QCOMPARE(p.mod.TipiSezione.size(), std::size_t{4});
+        const auto tee = p.mod.GestoreSezioni->SezT(3);
+        QVERIFY(tee->stringaAs_inf().empty() && tee->As_inf() == 0.0F);
+        QCOMPARE(e.Sezione()->stringaAs_sup(), e.Sezione()->stringaAs_inf());
+        QVERIFY(e.Sezione()->As_inf() > 308.0F);
         QVERIFY(
             registro(e).endsWith(QStringLiteral("Duttilità e Minimi da Normativa - VERIFICA\n")) ||
             registro(e).endsWith(QStringLiteral("Duttilità e Minimi da Normativa - VERIFICA")));
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
-        QCOMPARE(e.lblSezTot->text(), QStringLiteral("2"));
         QVERIFY(e.isVisible());
         QVERIFY(p.servizi.messaggi.empty());
 
