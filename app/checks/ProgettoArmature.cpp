@@ -133,7 +133,7 @@ void Corsa::UguagliaArmature() {
     const QString barre = QString::fromStdString(b);
     av_.MostraFerri(PosizioneFerri::As_sup, barre, A);
     av_.MostraFerri(PosizioneFerri::As_inf, barre, A);
-    av_.Registra(QStringLiteral("Armatura Inferiore=Superiore ") + QStringLiteral("As = ") + F0(A) +
+    av_.Registra(QStringLiteral("Armatura Inferiore=Superiore As = ") + F0(A) +
                      QStringLiteral(" mmq "),
                  StileRegistro::Arial);
     av_.Registra(QStringLiteral("( ") + barre.trimmed() + QStringLiteral(" )\n"),
@@ -149,8 +149,8 @@ void Corsa::UguagliaArmatureY() {
     const QString barre = QString::fromStdString(b);
     av_.MostraFerri(PosizioneFerri::As_supY, barre, A);
     av_.MostraFerri(PosizioneFerri::As_infY, barre, A);
-    av_.Registra(QStringLiteral("Armatura Dir. Y Inferiore=Superiore ") + QStringLiteral("As = ") +
-                     F0(A) + QStringLiteral(" mmq \n"),
+    av_.Registra(QStringLiteral("Armatura Dir. Y Inferiore=Superiore As = ") + F0(A) +
+                     QStringLiteral(" mmq \n"),
                  StileRegistro::Arial);
     av_.Registra(QStringLiteral("( ") + barre.trimmed() + QStringLiteral(" )\n"),
                  StileRegistro::Simbolo);
