@@ -81,10 +81,7 @@ void frmSezione::VerificaTaglio(bool& Procedi) {
         return;
     EsitoTaglio e;
     try {
-        s->setfStaffe(LeggiR4(Text9[1]->Testo()));
-        if (const auto braccia = LeggiI2(Text9[2]->Testo()))
-            s->setnBracciaStaffe(*braccia);
-        s->setpassoStaffe(LeggiR4(Text9[3]->Testo()));
+        registraStaffe(*s);
         e = CalcolaTaglio(*s);
     } catch (const std::exception& errore) {
         e.Errore = QString::fromUtf8(errore.what());
@@ -98,6 +95,15 @@ void frmSezione::VerificaTaglio(bool& Procedi) {
     Label19[3]->setText(e.Riga);
     Label19[4]->setText(e.Verdetto);
     MostraSfondo(Label19[4], e.Colore);
+}
+
+// The diameter last: it alone may fail (beyond the 16-bit range), and then
+// it keeps its old value while legs and spacing are stored.
+void frmSezione::registraStaffe(clsSezBase& s) {
+    if (const auto braccia = LeggiI2(Text9[2]->Testo()))
+        s.setnBracciaStaffe(*braccia);
+    s.setpassoStaffe(LeggiR4(Text9[3]->Testo()));
+    s.setfStaffe(LeggiR4(Text9[1]->Testo()));
 }
 
 void frmSezione::VerificaSLE(bool& Procedi) {
@@ -130,6 +136,11 @@ bool frmSezione::VerificaRequisitiNorma() {
     if (s == nullptr)
         return false;
     const EsitoNorma e = CalcolaRequisitiNorma(*s);
+    MostraRequisitiNorma(e);
+    return e.Verifica;
+}
+
+void frmSezione::MostraRequisitiNorma(const EsitoNorma& e) {
     const struct {
         QLabel* valore;
         QLabel* verdetto;
@@ -144,7 +155,6 @@ bool frmSezione::VerificaRequisitiNorma() {
         if (r.riga.Calcolata)
             MostraSfondo(r.verdetto, r.riga.Colore);
     }
-    return e.Verifica;
 }
 
 } // namespace calvex::app

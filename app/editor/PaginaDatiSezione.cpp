@@ -201,6 +201,10 @@ void frmSezione::creaPaginaDatiSezione(QWidget* pagina) {
         connect(Text1[i], &CasellaTesto::Modificato, this, [this, i] { cambioText1(i); });
         Text1[i]->setAzioneInvio([this, i] { invioText1(i); });
     }
+
+    disegnoSezione_ = schizzo;
+    modelliMateriali_ = modelli;
+    creaPannelloProgetto(pagina);
 }
 
 void frmSezione::invioText1(int i) {

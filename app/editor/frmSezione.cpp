@@ -105,6 +105,12 @@ frmSezione::frmSezione(TipoSezioneEditor tipo, ModCalvex& mod, QWidget* parent)
     basso->addWidget(Command9);
     colonna->addLayout(basso);
 
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (verificaInCorso_)
+            return;
+        mostraPagina(0);
+        ProgettoArmatureSezione();
+    });
     connect(Command3, &QPushButton::clicked, this, &frmSezione::AggiungiSezione);
     connect(Command8, &QPushButton::clicked, this, &frmSezione::RegistraEVerifica);
     connect(Command4, &QPushButton::clicked, this, [this] { Sfoglia(false); });
@@ -173,6 +179,17 @@ void frmSezione::nominaControlli() {
     NOMINA(Check1);
     NOMINA(Check2);
     NOMINA(RichTextBox1);
+    NOMINA(Frame16);
+    NOMINA(Label45);
+    NOMINA(Label42);
+    NOMINA(Label43);
+    NOMINA(Label44);
+    NOMINA(Frame17);
+    NOMINA(Label5);
+    NOMINA(Label7);
+    NOMINA(Label9);
+    NOMINA(RichTextBox2);
+    NOMINA(Command2);
 #undef NOMINA
 }
 

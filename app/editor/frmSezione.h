@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -19,6 +20,7 @@ class CasellaTesto;
 class ListaDueColonne;
 class PulsanteDueStati;
 class TestoRicco;
+struct EsitoNorma;
 
 // The section editor, one implementation for both kinds of section: the
 // rectangular window (frmSezRett) and the T window (frmSezT) differ only in
@@ -64,6 +66,8 @@ public:
     void VerificaSLE(bool& Procedi);
     // True when the four code rules pass.
     bool VerificaRequisitiNorma();
+    // The verdicts of the code rules on page 5.
+    void MostraRequisitiNorma(const EsitoNorma& e);
 
     // "Registra Dati e Verifica": the data into the section, then the run;
     // the views of the code minimums follow the kind.
@@ -71,8 +75,9 @@ public:
     // The verification run of the current section: the four checks, then the
     // report. Procedi is false when a library computation failed.
     void Verifica(bool& Procedi);
-    // A run in progress (it lets pending events run): commands that would
-    // start another one are ignored meanwhile.
+    // A run in progress, verification or design (it lets pending events
+    // run): commands that would start another one, move to another section
+    // or close the window are ignored meanwhile.
     bool VerificaInCorso() const { return verificaInCorso_; }
     // To the previous or next section of the window's kind.
     void Sfoglia(bool avanti);
@@ -88,6 +93,28 @@ public:
     // Settings of the reinforcement design run.
     float PassoMinimoProgetto = 0.0F;
     float DiametroMassimoProgetto = 0.0F;
+
+    // "Progetto Armature": registers the shown section, then designs its bars
+    // and stirrups with a log in the progress panel Frame16.
+    void ProgettoArmatureSezione();
+    // True while a design run goes on; false stops it at its next check.
+    bool ProgettoInCorso = false;
+    // Shows Frame16 in its place over the section drawing.
+    void MostraPannelloProgetto();
+    // The progress panel over the section drawing of page 0: the title with
+    // the section number, the three stage lines, the log and "Sospendi" /
+    // "Chiudi" (also pressed by Esc).
+    QFrame* Frame16 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLabel* Label42 = nullptr;
+    QLabel* Label43 = nullptr;
+    QLabel* Label44 = nullptr;
+    QFrame* Frame17 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
+    TestoRicco* RichTextBox2 = nullptr;
+    QPushButton* Command2 = nullptr;
 
     // Top and bottom of the window.
     QLabel* lblTitolo = nullptr;
@@ -188,10 +215,17 @@ private:
     void pannelloMinimiPilastri(const clsSezBase& s);
     // The report or table of the results page, as chosen there.
     void scriviRisultati();
+    // The stirrup boxes of page 3 into the section.
+    void registraStaffe(clsSezBase& s);
+    // The design run's panel, made hidden.
+    void creaPannelloProgetto(QWidget* pagina);
 
     TipoSezioneEditor tipo_;
     ModCalvex& mod_;
     bool verificaInCorso_ = false;
+    // Page 0's section drawing and material models, which the design panel covers.
+    QWidget* disegnoSezione_ = nullptr;
+    QWidget* modelliMateriali_ = nullptr;
     bool combo1Bloccata_ = false;
     bool combo2Bloccata_ = false;
     bool combo3Bloccata_ = false;

@@ -1,0 +1,94 @@
+// The reinforcement design of the example beam without pacing (a clock that
+// jumps a second at each pass of events): as the editor runs it behind
+// "Progetto Armature", log and boxes included, and as the bare loop.
+
+#include "../tests/app/ServiziFinti.h"
+#include "checks/ProgettoArmature.h"
+#include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
+#include "shell/ModCalvex.h"
+
+#include <QLabel>
+
+#include <benchmark/benchmark.h>
+
+using namespace calvex;
+using namespace calvex::app;
+
+namespace {
+
+// The example beam: 300 x 500, 3f16 below, 2f14 above and on each side,
+// Nx 100 kN, My 80 kNm, Mz 20 kNm, Tz 120 kN, stirrups f8 / 250 mm.
+void esempio(frmSezione& e) {
+    const std::pair<int, const char*> testi[] = {
+        {1, "300"}, {2, "500"},  {8, "2f14"}, {10, "3f16"}, {13, "100"},
+        {14, "80"}, {15, "120"}, {16, "20"},  {18, "2f14"}, {20, "2f14"}};
+    for (const auto& [i, t] : testi)
+        e.Text1[i]->setTesto(QString::fromLatin1(t));
+    e.Text9[1]->setTesto(QStringLiteral("8"));
+    e.Text9[2]->setTesto(QStringLiteral("2"));
+    e.Text9[3]->setTesto(QStringLiteral("250"));
+}
+
+// Shows nothing, never stops, its clock a second further at each look.
+struct SenzaPannello final : AvanzamentoProgetto {
+    double t = 0.0;
+    double Orologio() override { return t; }
+    void ElaboraEventi() override { t += 1.0; }
+    bool Sospeso() override { return false; }
+    void Inizio() override {}
+    void MostraPannello() override {}
+    void Registra(const QString&, StileRegistro) override {}
+    void Fase(FaseProgetto, const QString&) override {}
+    void MostraFerri(PosizioneFerri, const QString&, float) override {}
+    void MostraStaffe(float, float) override {}
+    void MostraRequisitiNorma(const EsitoNorma&) override {}
+    void Avviso(const QString&) override {}
+    void Fine() override {}
+};
+
+} // namespace
+
+static void BM_ProgettoArmatureEditore(benchmark::State& state) {
+    ServiziFinti servizi;
+    servizi.allElaborazione = [&servizi] { servizi.orologio += 1.0; };
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.lblSezTot->setText(QString::number(n));
+    e.MostraSezione(n);
+    e.show();
+    for (auto _ : state) {
+        esempio(e);
+        e.ProgettoArmatureSezione();
+    }
+    if (!servizi.messaggi.empty() ||
+        !e.RichTextBox2->toPlainText().contains(QStringLiteral("Minimi da Normativa - VERIFICA")))
+        state.SkipWithError("the design did not complete");
+}
+BENCHMARK(BM_ProgettoArmatureEditore)->Unit(benchmark::kMillisecond);
+
+static void BM_ProgettoArmatureCiclo(benchmark::State& state) {
+    ServiziFinti servizi;
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.MostraSezione(n);
+    esempio(e);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    clsSezBase& s = *e.Sezione();
+    EsitoProgetto esito;
+    for (auto _ : state) {
+        s.setfStaffe(8.0F);
+        s.setpassoStaffe(250.0F);
+        SenzaPannello av;
+        esito = ProgettaArmature(*mod.GestoreSezioni, static_cast<int16_t>(n), {}, av);
+    }
+    if (!procedi || esito.Fine != FineProgetto::Completato)
+        state.SkipWithError("the design did not complete");
+}
+BENCHMARK(BM_ProgettoArmatureCiclo)->Unit(benchmark::kMillisecond);
