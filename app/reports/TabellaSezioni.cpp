@@ -4,6 +4,7 @@
 #include "editor/RegoleDati.h"
 #include "reports/Pezzi.h"
 #include "reports/StiliRelazione.h"
+#include "shell/SezioneEsempio.h"
 
 #include <cmath>
 #include <memory>
@@ -258,6 +259,9 @@ EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
         if (static_cast<std::size_t>(n) >= tipi.size() || tipi[static_cast<std::size_t>(n)] != tipo)
             continue;
         const std::shared_ptr<clsSezBase> s = sezioni->Item(n);
+        // A kind that does not name the section's class is not the kind's.
+        if ((dynamic_cast<const clsSezT*>(s.get()) != nullptr) != (tipo == SezioneT))
+            continue;
         passi.Mostra(n, *s);
         if (const auto guasto = passi.Controlla(*s, g, Wlim))
             return errore(ErroreControlloTabella, n, *guasto);

@@ -74,7 +74,8 @@ inline const char* const ErroreControlloTabella =
 inline const char* const ErroreVerificaTabella =
     "Impossibile Procedere, Errore nella Verifica della Sezione N.";
 
-// The table of every section of a kind (tipi[n] == tipo), in order: each
+// The table of every section of a kind (tipi[n] == tipo, and the section of
+// that kind's class), in order: each
 // checked, its domains computed ("Z" when Med_z is not 0), its block written,
 // then the closing rule. The crack width is what each section holds. A
 // section that fails the check or a domain ends the table with its message.

@@ -242,6 +242,12 @@ private slots:
         QCOMPARE(d.MargineDestro, 20000);
         QVERIFY(d.Righe().back().Chiusa);
 
+        // A kind that names the wrong class does not bring the section in.
+        Documento errati;
+        const std::vector<int32_t> tuttiRett(4, SezioneRettangolare);
+        QVERIFY(ScriviTabellaSezioni(errati, p.g, tuttiRett, SezioneRettangolare, Wlim).Procedi);
+        QCOMPARE(TestoSemplice(errati), TestoSemplice(d));
+
         Documento t;
         QVERIFY(ScriviTabellaSezioni(t, p.g, tipi, SezioneT, Wlim).Procedi);
         const QStringList rt = RigheTesto(t);
