@@ -27,6 +27,10 @@ QString TestoDeltaPulito() {
     return QStringLiteral("Δ  = 0");
 }
 
+bool FessureVerificate(float Wk, float WLim) {
+    return Wk <= WLim;
+}
+
 EsitoFessure CalcolaFessure(clsSezBase& s, float WLim) {
     EsitoFessure e;
     e.WLim = WLim;
@@ -48,9 +52,7 @@ EsitoFessure CalcolaFessure(clsSezBase& s, float WLim) {
     e.Wk = s.Wk();
     e.EPSsm = s.EPSsm();
     e.DELTAsm = s.DELTAsm();
-    // Both 4-byte values: a width equal to the typed limit passes; a width
-    // that is not a number does not.
-    e.Verifica = e.Wk <= WLim;
+    e.Verifica = FessureVerificate(e.Wk, WLim);
     const QString wk = QStringLiteral("Wk =") + Formato(e.Wk, QStringLiteral("0.000"));
     e.Verdetto = e.Verifica ? wk + QStringLiteral(" mm. < W.lim.   - VERIFICA")
                             : wk + QStringLiteral(" mm. > W.lim.   - NON VERIFICA");

@@ -17,6 +17,10 @@ QString TestoDeltaZero();          // "Δ = 0,00"
 QString TestoEpsilonPulito(); // "ε  = 0"
 QString TestoDeltaPulito();   // "Δ  = 0"
 
+// The crack-width rule: a width equal to the limit passes; a width that is
+// not a number does not.
+bool FessureVerificate(float Wk, float WLim);
+
 struct EsitoFessure {
     // False when the computation failed: the library reported it (Messaggio,
     // shown in the error box with its title) or threw (Imprevisto: the

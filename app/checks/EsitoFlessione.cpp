@@ -26,6 +26,14 @@ bool FlessioneDeviata(const clsSezBase& s) {
     return s.Med_z() != 0.0F;
 }
 
+QString TestoFuoriDominio() {
+    return QStringLiteral("Ned fuori dal dominio di rottura - NON VERIFICA");
+}
+
+bool VerdettoFuoriDominio(const EsitoFlessione& e) {
+    return e.FuoriDominio && (e.Deviata || e.MedY == 0.0F);
+}
+
 EsitoFlessione GiudicaFlessione(float Ned, float MedY, float MrdY, float MedZ, float MrdZ,
                                 bool deviata) {
     EsitoFlessione e;
@@ -36,11 +44,10 @@ EsitoFlessione GiudicaFlessione(float Ned, float MedY, float MrdY, float MedZ, f
     e.MrdY = MrdY;
     e.MrdZ = MrdZ;
     const QString due = QStringLiteral("0.00");
-    const QString fuori = QStringLiteral("Ned fuori dal dominio di rottura - NON VERIFICA");
     if (deviata) {
         e.FuoriDominio = MrdY == 0.0F || MrdZ == 0.0F;
-        if (e.FuoriDominio) {
-            e.Verdetto = fuori;
+        if (VerdettoFuoriDominio(e)) {
+            e.Verdetto = TestoFuoriDominio();
             return e;
         }
         // Linear interaction of the two planes, in single precision.
@@ -55,9 +62,9 @@ EsitoFlessione GiudicaFlessione(float Ned, float MedY, float MrdY, float MedZ, f
     e.FuoriDominio = MrdY == 0.0F;
     if (!e.FuoriDominio)
         e.Rapporto = std::fabs(MedY / MrdY);
-    if (e.FuoriDominio && MedY == 0.0F) {
+    if (VerdettoFuoriDominio(e)) {
         // No moment, but the axial force alone exceeds the section.
-        e.Verdetto = fuori;
+        e.Verdetto = TestoFuoriDominio();
         return e;
     }
     e.Verifica = !e.FuoriDominio && std::fabs(MrdY) >= std::fabs(MedY);

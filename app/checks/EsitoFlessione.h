@@ -45,6 +45,13 @@ struct EsitoFlessione {
     QString Verdetto;      // the verdict line drawn under the domain
 };
 
+// The verdict when the section cannot take Ned at all: "Ned fuori dal
+// dominio di rottura - NON VERIFICA".
+QString TestoFuoriDominio();
+// Whether the verdict is that text rather than a comparison of moments:
+// biaxial bending with Ned outside a domain, or no moment and Ned outside.
+bool VerdettoFuoriDominio(const EsitoFlessione& e);
+
 // The verdict on the design and resisting moments: uniaxial compares
 // magnitudes (|Mrd| >= |Med| passes), biaxial the linear sum of ratios
 // (r <= 1 passes); a resisting moment of 0 (Ned outside the domain) fails.

@@ -27,9 +27,9 @@ RigaNorma giudica(const std::function<void(RigaNorma&)>& leggi, const Testi& t) 
         return {};
     r.Calcolata = true;
     r.TestoValore = QStringLiteral("= ") + Formato(r.Valore, t.pattern) + t.unita;
-    if (r.Minimo && r.Valore < *r.Minimo)
+    if (SottoMinimo(r))
         r.Verdetto = t.sotto;
-    else if (r.Massimo && r.Valore > *r.Massimo)
+    else if (SopraMassimo(r))
         r.Verdetto = t.sopra;
     else
         r.Verifica = true;
@@ -40,6 +40,14 @@ RigaNorma giudica(const std::function<void(RigaNorma&)>& leggi, const Testi& t) 
 }
 
 } // namespace
+
+bool SottoMinimo(const RigaNorma& r) {
+    return r.Minimo && r.Valore < *r.Minimo;
+}
+
+bool SopraMassimo(const RigaNorma& r) {
+    return r.Massimo && r.Valore > *r.Massimo;
+}
 
 EsitoNorma CalcolaRequisitiNorma(clsSezBase& s) {
     const bool sezioneT = dynamic_cast<const clsSezT*>(&s) != nullptr;

@@ -28,6 +28,11 @@ struct RigaNorma {
     Sfondo Colore = Sfondo::Facciata; // yellow when it fails
 };
 
+// The two bounds of a row, each judged alone: below the lower one, above
+// the upper one (a bound the rule does not have is never crossed).
+bool SottoMinimo(const RigaNorma& r);
+bool SopraMassimo(const RigaNorma& r);
+
 struct EsitoNorma {
     RigaNorma Percentuale; // percAs against percMinAs and percMaxAs, "0.000000"
     RigaNorma Area;        // As_inf against AsMin and AsMax (mm2), "0.00" + " mmq"

@@ -304,6 +304,7 @@ void frmSezione::creaPaginaRisultati(QWidget* pagina) {
     g->addWidget(tipo, 0, 0);
     g->addWidget(RichTextBox1, 1, 0);
     g->setRowStretch(1, 1);
+    collegaRelazioni();
 }
 
 } // namespace calvex::app

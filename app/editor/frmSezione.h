@@ -88,6 +88,28 @@ public:
     void MarcaModificata();
     void PulisciVerifiche();
 
+    // Reports on the results page, written through the document renderer
+    // (app/reports): the extended report, the table's header and block of
+    // the current section, the table of every section of the window's kind.
+    void ScriviRelazione(TestoRicco* box);
+    void ScriviIntest_Tabella(TestoRicco* box);
+    void ScriviTabellaSezione(TestoRicco* box);
+    void ScriviTabelle(TestoRicco* box);
+    // The table of the current section alone: the box emptied, the header,
+    // the block and the closing rule.
+    void ScriviTabellaCorrente(TestoRicco* box);
+    // Section n (of the window's kind) becomes the current one and is shown.
+    void RendiCorrente(int n);
+    // The layout texts of the last table header, each with its line feed.
+    QString strLinea;
+    QString strIntest1;
+    QString strIntest2;
+    // Page 6: a click on a report kind (Option3, Option4) or scope (Check1,
+    // Check2).
+    void clicTipoRelazione(QRadioButton* opzione);
+    void clicAmbitoRelazione(PulsanteDueStati* pulsante);
+    void collegaRelazioni();
+
     // The window flag: 1 after an edit not yet verified.
     int16_t SezioneModificata = 0;
     // Settings of the reinforcement design run.
