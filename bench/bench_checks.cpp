@@ -1,13 +1,16 @@
 // The four checks of a verification run on the example section, bending in
-// both planes: as the editor runs them (both domains drawn into the pictures
-// and listed), and as records with the plots drawn into images.
+// both planes: as the editor runs them (both domains and the exact biaxial
+// check drawn into the pictures and listed), and as records with the plots
+// drawn into images.
 
 #include "../tests/app/ServiziFinti.h"
+#include "checks/EsitoDeviata.h"
 #include "checks/EsitoFessure.h"
 #include "checks/EsitoFlessione.h"
 #include "checks/EsitoNorma.h"
 #include "checks/EsitoTaglio.h"
 #include "checks/GraficoDominio.h"
+#include "checks/GraficoMyMz.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
 #include "shell/ModCalvex.h"
@@ -90,6 +93,31 @@ static void BM_VerificheRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
+
+// The exact biaxial check of the same section: the record (resistance and
+// 72-point curve) and its plot drawn into an image of the picture's size.
+static void BM_DeviataRecord(benchmark::State& state) {
+    ServiziFinti servizi;
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.MostraSezione(n);
+    esempio(e);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    clsSezBase& s = *e.Sezione();
+    QImage img(604, 418, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF scala(604 * 25.4 / 96, 418 * 25.4 / 96);
+    for (auto _ : state) {
+        const EsitoDeviata d = CalcolaDeviata(s);
+        if (!d.Calcolato)
+            state.SkipWithError("the exact check failed");
+        QPainter p(&img);
+        DisegnaDominioMyMz(p, QRectF(img.rect()), scala, d);
+    }
+}
+BENCHMARK(BM_DeviataRecord)->Unit(benchmark::kMillisecond);
 
 // The windows need an application; without a display they draw offscreen.
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "checks/GraficoDominio.h"
 
 #include "checks/EsitoFlessione.h"
+#include "checks/SuperficieDisegno.h"
 #include "checks/testo.h"
 #include "shell/Numeri.h"
 
@@ -12,6 +13,8 @@
 #include <exception>
 
 namespace calvex::app {
+
+using namespace disegno;
 
 namespace {
 
@@ -32,57 +35,6 @@ void estendi(const std::vector<float>& v, float& minimo, float& massimo) {
         minimo = std::min(minimo, v[i]);
         massimo = std::max(massimo, v[i]);
     }
-}
-
-const QColor nero(0, 0, 0);
-const QColor blu(0, 0, 255);
-const QColor verdeAcqua(0, 128, 128);
-const QColor bianco(255, 255, 255);
-
-// Millimetres of a plot to units of the painter.
-struct Superficie {
-    QPainter& p;
-    QRectF area;
-    double kx, ky; // units per millimetre
-
-    double X(double mm) const { return area.left() + mm * kx; }
-    double Y(double mm) const { return area.top() + mm * ky; }
-    QPointF P(double x, double y) const { return {X(x), Y(y)}; }
-
-    void linea(double x1, double y1, double x2, double y2, const QColor& colore,
-               bool punteggiata = false) const {
-        p.setPen(QPen(colore, 1, punteggiata ? Qt::DotLine : Qt::SolidLine));
-        p.drawLine(P(x1, y1), P(x2, y2));
-    }
-    void cerchioPieno(double x, double y, double raggio) const {
-        p.setPen(QPen(nero, 1));
-        p.setBrush(nero);
-        p.drawEllipse(P(x, y), raggio * kx, raggio * ky);
-        p.setBrush(Qt::NoBrush);
-    }
-    // A text with its top-left corner at (x, y) mm, in black.
-    void scrivi(testo& t, double x, double y, const QString& s) const {
-        t.setpos_testox(static_cast<float>(X(x)));
-        t.setpos_testoy(static_cast<float>(Y(y)));
-        t.setstringa_testo(s);
-        p.setPen(nero);
-        t.dis_testo();
-    }
-    // A font of so many points at the surface's resolution: how the picture's
-    // own font measures texts for placing them.
-    QFont fontPicture(const QString& faccia, double punti) const {
-        QFont f(faccia);
-        f.setBold(true);
-        const double dpi = ky * 25.4;
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(punti * dpi / 72.0))));
-        return f;
-    }
-};
-
-Superficie superficie(QPainter& p, const QRectF& area, QSizeF scalaMm) {
-    const double sw = scalaMm.width() > 0 ? scalaMm.width() : 1.0;
-    const double sh = scalaMm.height() > 0 ? scalaMm.height() : 1.0;
-    return {p, area, area.width() / sw, area.height() / sh};
 }
 
 } // namespace
@@ -169,7 +121,7 @@ void DisegnaDominio(QPainter& p, const QRectF& area, QSizeF scalaMm, const Grafi
     if (g.Vuoto || area.isEmpty())
         return;
     const CorniceDominio c = Cornice(g, scalaMm);
-    const Superficie s = superficie(p, area, scalaMm);
+    const Superficie s = SuperficieMm(p, area, scalaMm);
     const double x0 = c.x0, y0 = c.y0, W = c.W, H = c.H;
     p.save();
     p.setClipRect(area);
@@ -279,7 +231,7 @@ void DisegnaDominio(QPainter& p, const QRectF& area, QSizeF scalaMm, const Grafi
 
 void DisegnaVerdettoFlessione(QPainter& p, const QRectF& area, QSizeF scalaMm,
                               const QString& verdetto) {
-    const Superficie s = superficie(p, area, scalaMm);
+    const Superficie s = SuperficieMm(p, area, scalaMm);
     const double SW = area.width() / s.kx, SH = area.height() / s.ky;
     const QFontMetricsF misura(s.fontPicture(QStringLiteral("Courier New"), 12.0));
     p.save();

@@ -11,6 +11,7 @@ namespace calvex::app {
 
 class AreaDisegno;
 class ListaDueColonne;
+struct EsitoDeviata;
 struct GraficoDominio;
 
 // The background of a verdict label.
@@ -23,5 +24,10 @@ void MostraDominio(const GraficoDominio& g, AreaDisegno& picture, ListaDueColonn
 
 // The bending verdict at the lower left of a picture already drawn.
 void MostraVerdettoFlessione(AreaDisegno& picture, const QString& verdetto);
+
+// The exact biaxial check drawn into a picture (its millimetre scale taken
+// from its size and resolution) and its curve listed, My and Mz of each
+// point; a check not computed draws its message and leaves the list empty.
+void MostraDominioMyMz(const EsitoDeviata& e, AreaDisegno& picture, ListaDueColonne& lista);
 
 } // namespace calvex::app

@@ -1,6 +1,7 @@
 // The four checks of a verification run in the editor: each computes its
 // record on the current section and shows it. No check lets an error out.
 
+#include "checks/EsitoDeviata.h"
 #include "checks/EsitoFessure.h"
 #include "checks/EsitoFlessione.h"
 #include "checks/EsitoNorma.h"
@@ -72,6 +73,15 @@ void frmSezione::VerificaFlessione(bool& Procedi) {
         disegnaComunque([&] { MostraVerdettoFlessione(*Picture7, e.Verdetto); });
     }
     disegnaComunque([&] { MostraVerdettoFlessione(*Picture6, e.Verdetto); });
+    // Beside the linear verdict, the exact one in its own tab. It changes
+    // neither that verdict nor Procedi: a failure only shows its message.
+    // A page is laid out only while shown: the picture is drawn on its page,
+    // then the page of the "Z" plane is shown again.
+    if (e.Deviata) {
+        SSTab2->setCurrentIndex(2);
+        disegnaComunque([&] { MostraDominioMyMz(CalcolaDeviata(*s), *Picture8, *ListView3); });
+        SSTab2->setCurrentIndex(1);
+    }
 }
 
 void frmSezione::VerificaTaglio(bool& Procedi) {

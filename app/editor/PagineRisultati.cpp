@@ -57,18 +57,24 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
 
     SSTab2 = new QTabWidget;
     const auto pagDominio = [&](AreaDisegno*& figura, ListaDueColonne*& lista,
-                                const QString& titolo) {
+                                const QString& titolo, const QString& prima,
+                                const QString& seconda) {
         auto* p = new QWidget;
         auto* riga = new QHBoxLayout(p);
         figura = new AreaDisegno;
         figura->setMinimumSize(Twip(this, 6000), Twip(this, 4200));
-        lista = new ListaDueColonne(QStringLiteral("Nrd"), QStringLiteral("Mrd"));
+        lista = new ListaDueColonne(prima, seconda);
         riga->addWidget(figura, 3);
         riga->addWidget(lista, 1);
         SSTab2->addTab(p, titolo);
     };
-    pagDominio(Picture6, ListView1, QStringLiteral("Dominio Nrd,Myrd"));
-    pagDominio(Picture7, ListView2, QStringLiteral("Dominio Nrd,Mzrd"));
+    const QString Nrd = QStringLiteral("Nrd"), Mrd = QStringLiteral("Mrd");
+    pagDominio(Picture6, ListView1, QStringLiteral("Dominio Nrd,Myrd"), Nrd, Mrd);
+    pagDominio(Picture7, ListView2, QStringLiteral("Dominio Nrd,Mzrd"), Nrd, Mrd);
+    // The exact biaxial check, shown by registering a section with Med_z.
+    pagDominio(Picture8, ListView3, QStringLiteral("Dominio My,Mz (Ned)"), QStringLiteral("Mrd,y"),
+               QStringLiteral("Mrd,z"));
+    SSTab2->setTabVisible(2, false);
     colonna->addWidget(SSTab2, 1);
 }
 

@@ -160,6 +160,8 @@ void frmSezione::nominaControlli() {
     NOMINA(Picture7);
     NOMINA(ListView1);
     NOMINA(ListView2);
+    NOMINA(Picture8);
+    NOMINA(ListView3);
     NOMINA(Combo3);
     NOMINA(Label6);
     NOMINA(Label8);
@@ -248,8 +250,10 @@ void frmSezione::MarcaModificata() {
 void frmSezione::PulisciVerifiche() {
     Picture6->Pulisci();
     Picture7->Pulisci();
+    Picture8->Pulisci();
     ListView1->Svuota();
     ListView2->Svuota();
+    ListView3->Svuota();
     Text8[2]->ScriviBloccato(QString());
     for (int i = 1; i <= 4; ++i)
         Label19[i]->clear();

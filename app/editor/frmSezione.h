@@ -170,6 +170,9 @@ public:
     AreaDisegno* Picture7 = nullptr;
     ListaDueColonne* ListView1 = nullptr;
     ListaDueColonne* ListView2 = nullptr;
+    // Third tab, with Med_z not 0: the exact biaxial check at Ned.
+    AreaDisegno* Picture8 = nullptr;
+    ListaDueColonne* ListView3 = nullptr;
     // Page 3 "S.L.U. Taglio".
     ArrayControlli<CasellaTesto> Text8{"Text8"};
     ArrayControlli<CasellaTesto> Text9{"Text9"};

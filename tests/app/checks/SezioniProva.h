@@ -32,6 +32,18 @@ struct SezioniProva {
         return s;
     }
 
+    // A column B x H with covers c and the bars of the bottom, top, right
+    // and left layers (bar strings, areas from the manager).
+    std::shared_ptr<clsSezRett> colonna(float B, float H, float c, const char* inf, const char* sup,
+                                        const char* infY, const char* supY, float Ned, float My,
+                                        float Mz) {
+        g.CreaSezRett("Pilastro", "Colonna", B, H, c, c, My, Mz, Ned, 0, 0, 2, 14, 14);
+        materiale();
+        auto s = g.SezRet(numero());
+        barre(*s, inf, sup, infY, supY);
+        return s;
+    }
+
 private:
     int16_t numero() const { return static_cast<int16_t>(g.Sezioni()->Count()); }
     void materiale() {
@@ -40,15 +52,16 @@ private:
                                 m.fctk05, m.fctk95, m.Ec, m.eps_c2, m.eps_cu, m.fcd, m.fctd,
                                 m.ClasseAcciaio, m.fyk, m.gammaS, m.Es, m.fyd, m.eps_yd, m.eps_ud);
     }
-    void barre(clsSezBase& s) const {
+    void barre(clsSezBase& s, const char* inf = "3f16", const char* sup = "2f14",
+               const char* infY = "2f14", const char* supY = "2f14") const {
         const auto strato = [&](auto set, auto setArea, const char* barre) {
             (s.*set)(barre);
             (s.*setArea)(g.EstraiAs(barre));
         };
-        strato(&clsSezBase::setstringaAs_inf, &clsSezBase::setAs_inf, "3f16");
-        strato(&clsSezBase::setstringaAs_sup, &clsSezBase::setAs_sup, "2f14");
-        strato(&clsSezBase::setstringaAs_infY, &clsSezBase::setAs_infY, "2f14");
-        strato(&clsSezBase::setstringaAs_supY, &clsSezBase::setAs_supY, "2f14");
+        strato(&clsSezBase::setstringaAs_inf, &clsSezBase::setAs_inf, inf);
+        strato(&clsSezBase::setstringaAs_sup, &clsSezBase::setAs_sup, sup);
+        strato(&clsSezBase::setstringaAs_infY, &clsSezBase::setAs_infY, infY);
+        strato(&clsSezBase::setstringaAs_supY, &clsSezBase::setAs_supY, supY);
     }
 };
 

@@ -4,6 +4,9 @@
 
 #include "MainDiProva.h"
 #include "ProgrammaDiProva.h"
+#include "checks/EsitoDeviata.h"
+#include "checks/EsitoFlessione.h"
+#include "checks/GraficoMyMz.h"
 #include "editor/frmSezione.h"
 #include "shell/AreaDisegno.h"
 #include "shell/CasellaTesto.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -70,8 +74,10 @@ bool bianca(const QImage& img) {
 void risultatiPuliti(const frmSezione& e) {
     QVERIFY(bianca(e.Picture6->Immagine()));
     QVERIFY(bianca(e.Picture7->Immagine()));
+    QVERIFY(bianca(e.Picture8->Immagine()));
     QCOMPARE(e.ListView1->topLevelItemCount(), 0);
     QCOMPARE(e.ListView2->topLevelItemCount(), 0);
+    QCOMPARE(e.ListView3->topLevelItemCount(), 0);
     QVERIFY(e.Text8[2]->Testo().isEmpty());
     for (int i = 1; i <= 4; ++i)
         QVERIFY(e.Label19[i]->text().isEmpty());
@@ -86,6 +92,16 @@ void risultatiPuliti(const frmSezione& e) {
          {e.Label21, e.Label22, e.Label24, e.Label25, e.Label27, e.Label28, e.Label29, e.Label31})
         QVERIFY(l->text().isEmpty());
     QVERIFY(e.RichTextBox1->toPlainText().isEmpty());
+}
+
+// What the picture of the exact biaxial check shows for a record: the
+// drawing routine on an image of the picture's size and scale.
+QImage disegnoMyMz(const AreaDisegno& picture, const EsitoDeviata& e) {
+    QImage img(picture.Immagine().size(), picture.Immagine().format());
+    QPainter p(&img);
+    DisegnaDominioMyMz(p, QRectF(img.rect()), QSizeF(picture.LarghezzaMm(), picture.AltezzaMm()),
+                       e);
+    return img;
 }
 
 } // namespace
@@ -133,6 +149,77 @@ private slots:
         risultatiPuliti(e);
         QVERIFY(e.Command8->isEnabled());
         QCOMPARE(e.SezioneModificata, int16_t{1});
+    }
+
+    // With Med_z the bending page has a third tab, the exact biaxial check:
+    // its curve and verdict drawn by the plot routine, its points listed.
+    // An edit clears it; without Med_z it goes with the "Z" tab.
+    void exactBiaxialTab_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rettangolare") << 1;
+        QTest::newRow("T") << 2;
+    }
+    void exactBiaxialTab() {
+        QFETCH(int, tipo);
+        Programma p;
+        frmSezione& e = p.apri(tipo);
+        QVERIFY(!e.SSTab2->isTabVisible(2));
+        digita(e, sezione(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        premi(e.Command8);
+        QVERIFY(p.servizi.messaggi.empty());
+        QVERIFY(e.SSTab2->isTabVisible(1));
+        QVERIFY(e.SSTab2->isTabVisible(2));
+        QCOMPARE(e.SSTab2->tabText(2), QStringLiteral("Dominio My,Mz (Ned)"));
+        QCOMPARE(e.SSTab2->currentIndex(), 1); // the run still ends on the "Z" plane
+
+        ApriPagina(e.SSTab2, 2);
+        const EsitoDeviata atteso = CalcolaDeviata(*e.Sezione());
+        QVERIFY2(atteso.Calcolato, qPrintable(atteso.Messaggio));
+        QVERIFY(!bianca(e.Picture8->Immagine()));
+        QCOMPARE(e.Picture8->Immagine(), disegnoMyMz(*e.Picture8, atteso));
+        QCOMPARE(e.ListView3->headerItem()->text(0), QStringLiteral("Mrd,y"));
+        QCOMPARE(e.ListView3->headerItem()->text(1), QStringLiteral("Mrd,z"));
+        QCOMPARE(e.ListView3->topLevelItemCount(), 72);
+        QCOMPARE(e.ListView3->topLevelItem(18)->text(1),
+                 Formato(atteso.Mz[19], QStringLiteral("0")));
+
+        ApriPagina(e.SSTab1, 0);
+        QTest::keyClick(e.Text1[14], Qt::Key_5);
+        risultatiPuliti(e);
+
+        digita(e, {{16, ""}});
+        premi(e.Command8);
+        QVERIFY(p.servizi.messaggi.empty());
+        QVERIFY(!e.SSTab2->isTabVisible(1));
+        QVERIFY(!e.SSTab2->isTabVisible(2));
+        QVERIFY(bianca(e.Picture8->Immagine()));
+        QCOMPARE(e.ListView3->topLevelItemCount(), 0);
+    }
+
+    // Ned beyond what the section takes: the linear verdict says so, the
+    // exact check shows the library's message in its tab instead of an error
+    // box, and the run completes.
+    void exactBiaxialFailureShowsItsMessage() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e, {{13, "5000"}, {16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        premi(e.Command8);
+        QVERIFY(p.servizi.messaggi.empty());
+        QVERIFY(!e.Command8->isEnabled());
+        QCOMPARE(e.SezioneModificata, int16_t{0});
+        QVERIFY(!bianca(e.Picture6->Immagine()));
+        QCOMPARE(GiudicaFlessione(*e.Sezione()).Verdetto,
+                 QStringLiteral("Ned fuori dal dominio di rottura - NON VERIFICA"));
+
+        ApriPagina(e.SSTab2, 2);
+        const EsitoDeviata atteso = CalcolaDeviata(*e.Sezione());
+        QVERIFY(!atteso.Calcolato);
+        QVERIFY2(atteso.Messaggio.startsWith(
+                     QStringLiteral("Errore nel calcolo del Momento Resistente a flessione "
+                                    "deviata\nNed = 5000,00 kN è fuori dal campo resistente")),
+                 qPrintable(atteso.Messaggio));
+        QCOMPARE(e.Picture8->Immagine(), disegnoMyMz(*e.Picture8, atteso));
+        QCOMPARE(e.ListView3->topLevelItemCount(), 0);
     }
 
     // The views of the code minimums follow the kind exactly as typed.
