@@ -4,26 +4,16 @@
 
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace calvex::app {
 
 namespace {
-
-// Marks a run in progress for its whole length, whatever way it ends.
-class InCorso {
-public:
-    explicit InCorso(bool& flag) : flag_(flag) { flag_ = true; }
-    ~InCorso() { flag_ = false; }
-    InCorso(const InCorso&) = delete;
-    InCorso& operator=(const InCorso&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // The busy pointer for the time of a run.
 class Clessidra {
@@ -62,7 +52,8 @@ void frmSezione::Verifica(bool& Procedi) {
         Procedi = false;
         return;
     }
-    const InCorso inCorso(verificaInCorso_);
+    verificaInCorso_ = true;
+    const auto finita = qScopeGuard([this] { verificaInCorso_ = false; });
     const Clessidra clessidra(mod_.servizi());
     VerificaFlessione(Procedi);
     if (!Procedi)
@@ -77,6 +68,17 @@ void frmSezione::Verifica(bool& Procedi) {
     Command8->setEnabled(false);
 }
 
-void frmSezione::scriviRisultati() {}
+void frmSezione::scriviRisultati() {
+    if (Option3->isChecked()) {
+        ScriviRelazione(RichTextBox1);
+        return;
+    }
+    if (Option4->isChecked()) {
+        if (Check1->isChecked())
+            ScriviTabellaCorrente(RichTextBox1);
+        else
+            ScriviTabelle(RichTextBox1);
+    }
+}
 
 } // namespace calvex::app

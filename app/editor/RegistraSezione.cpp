@@ -48,18 +48,7 @@ void frmSezione::RegistraSezione(bool& Procedi) {
     DerivaMateriali(*s);
 
     // Displays derived from the section.
-    if (s->Med_z() != 0.0F) {
-        SSTab2->setTabVisible(1, true);
-        SSTab2->setTabVisible(2, true);
-        Text5[0]->ScriviBloccato(QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)"));
-        SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Myrd"));
-        SSTab2->setTabText(1, QStringLiteral("Dominio Nrd,Mzrd"));
-    } else {
-        SSTab2->setTabVisible(1, false);
-        SSTab2->setTabVisible(2, false);
-        Text5[0]->ScriviBloccato(QStringLiteral("Sforzo Normale e Flessione Semplice (Nx,My)"));
-        SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Mrd"));
-    }
+    mostraPianiFlessione(*s);
     Text8[2]->ScriviBloccato(TestoGenerale(s->Ved("Z")));
     const EsitoTaglioCls cls = CalcolaTaglioCls(*s);
     if (cls.Eseguita) {
@@ -76,6 +65,21 @@ void frmSezione::RegistraSezione(bool& Procedi) {
     else
         Option1->setChecked(true);
     aggiornaPannelliMinimi(*s);
+}
+
+void frmSezione::mostraPianiFlessione(const clsSezBase& s) {
+    if (s.Med_z() != 0.0F) {
+        SSTab2->setTabVisible(1, true);
+        SSTab2->setTabVisible(2, true);
+        Text5[0]->ScriviBloccato(QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)"));
+        SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Myrd"));
+        SSTab2->setTabText(1, QStringLiteral("Dominio Nrd,Mzrd"));
+    } else {
+        SSTab2->setTabVisible(1, false);
+        SSTab2->setTabVisible(2, false);
+        Text5[0]->ScriviBloccato(QStringLiteral("Sforzo Normale e Flessione Semplice (Nx,My)"));
+        SSTab2->setTabText(0, QStringLiteral("Dominio Nrd,Mrd"));
+    }
 }
 
 void frmSezione::aggiornaPannelliMinimi(const clsSezBase& s) {

@@ -237,6 +237,10 @@ void frmSezione::MostraSezione(int n) {
     compilaTextDatiSezione();
     compilaTextMateriali();
     compilaTextStaffe();
+    // The domain tabs follow the shown section, so that a section bending in
+    // both planes, reached by browsing, is drawn where it can be seen.
+    if (const clsSezBase* s = Sezione())
+        mostraPianiFlessione(*s);
     lblSezCorrente->setText(QString::number(n));
     cambioContatore();
 }

@@ -236,6 +236,8 @@ private:
     void cambioContatore();
     void mostraPagina(int pagina);
     void aggiornaPannelliMinimi(const clsSezBase& s);
+    // The bending page's title line and domain tabs for one or both planes.
+    void mostraPianiFlessione(const clsSezBase& s);
     void pannelloMinimiTravi(const clsSezBase& s);
     void pannelloMinimiPilastri(const clsSezBase& s);
     // The report or table of the results page, as chosen there.

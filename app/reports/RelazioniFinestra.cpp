@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace calvex::app {
 
@@ -117,6 +120,10 @@ void frmSezione::ScriviTabellaCorrente(TestoRicco* box) {
 }
 
 void frmSezione::ScriviTabelle(TestoRicco* box) {
+    // A long task that lets events run: no other run starts meanwhile (a run
+    // that writes the table keeps its own mark).
+    const bool prima = std::exchange(verificaInCorso_, true);
+    const auto finita = qScopeGuard([this, prima] { verificaInCorso_ = prima; });
     Servizi& servizi = mod_.servizi();
     servizi.CursoreAttesa(true);
     const int ricordata = numeroMostrato(lblSezCorrente);
@@ -169,6 +176,8 @@ void sezioneNonVerificata(ModCalvex& mod) {
 } // namespace
 
 void frmSezione::clicTipoRelazione(QRadioButton* opzione) {
+    if (verificaInCorso_)
+        return;
     if (SezioneModificata == 1) {
         sezioneNonVerificata(mod_);
         return;
@@ -198,6 +207,12 @@ void frmSezione::clicTipoRelazione(QRadioButton* opzione) {
 }
 
 void frmSezione::clicAmbitoRelazione(PulsanteDueStati* pulsante) {
+    if (verificaInCorso_) {
+        // Ignored: the button goes back as it was.
+        const QSignalBlocker blocco(pulsante);
+        pulsante->setChecked(!pulsante->isChecked());
+        return;
+    }
     if (SezioneModificata == 1) {
         // The click does not count: the button goes back as it was.
         const QSignalBlocker blocco(pulsante);

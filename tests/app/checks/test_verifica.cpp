@@ -138,6 +138,9 @@ private slots:
         QVERIFY(e.lblSLE[0]->text().startsWith(QStringLiteral("Wk =")));
         for (const QLabel* l : {e.Label22, e.Label24, e.Label27, e.Label31})
             QVERIFY(!l->text().isEmpty());
+        // The table of the section, the report kind chosen at start.
+        QVERIFY(e.RichTextBox1->toPlainText().startsWith(QStringLiteral("      ----")));
+        QVERIFY(e.RichTextBox1->toPlainText().contains(QStringLiteral("Sez.N.")));
         QCOMPARE(e.SezioneModificata, int16_t{0});
         QVERIFY(!e.Command8->isEnabled());
         QVERIFY(e.Option1->isEnabled());
@@ -220,6 +223,39 @@ private slots:
                  qPrintable(atteso.Messaggio));
         QCOMPARE(e.Picture8->Immagine(), disegnoMyMz(*e.Picture8, atteso));
         QCOMPARE(e.ListView3->topLevelItemCount(), 0);
+    }
+
+    // The report kind and scope chosen on the results page decide what the
+    // run writes: the extended report, or the table of all sections of the
+    // kind, after which the window is back on its section.
+    void runWritesTheChosenReport() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        digita(e, sezione(e));
+        premi(e.Command8);
+        premi(e.Command3);
+        digita(e, sezione(e, {{14, "120"}}));
+        ApriPagina(e.SSTab1, 6);
+        QTest::mouseClick(e.Option3, Qt::LeftButton, {}, QPoint(6, e.Option3->height() / 2));
+        QCOMPARE(p.servizi.messaggi.back().testo, QStringLiteral("Sezione non Verificata"));
+        premi(e.Command8);
+        QVERIFY(e.RichTextBox1->toPlainText().startsWith(QStringLiteral(" DATI SEZIONE\n")));
+
+        ApriPagina(e.SSTab1, 6);
+        QTest::mouseClick(e.Option4, Qt::LeftButton, {}, QPoint(6, e.Option4->height() / 2));
+        QVERIFY(e.Check2->isVisible());
+        QTest::mouseClick(e.Check2, Qt::LeftButton);
+        QVERIFY(e.Check2->isChecked());
+        ApriPagina(e.SSTab1, 0);
+        QTest::keyClick(e.Text1[14], Qt::Key_5);
+        premi(e.Command8);
+        const QString tabella = e.RichTextBox1->toPlainText();
+        QCOMPARE(tabella.count(QStringLiteral("| Sez.N. |")), 2);
+        QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(e.Sezione()->Med_y(), 5120.0F); // the key went before "120,00"
+        QCOMPARE(e.Text1[14]->Testo(), QStringLiteral("5120,00"));
+        QVERIFY(!e.Command8->isEnabled());
+        QCOMPARE(e.SezioneModificata, int16_t{0});
     }
 
     // The views of the code minimums follow the kind exactly as typed.
