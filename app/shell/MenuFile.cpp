@@ -114,7 +114,8 @@ void frmMain::aggiornaTitolo() {
 }
 
 void frmMain::aggiornaModificato() {
-    setWindowModified(ModificheNonSalvate());
+    modificato_ = ModificheNonSalvate();
+    setWindowModified(modificato_);
 }
 
 bool frmMain::corsaInCorso() const {

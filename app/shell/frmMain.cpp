@@ -266,7 +266,13 @@ void frmMain::showEvent(QShowEvent* evento) {
 
 void frmMain::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (evento->type() == QEvent::ModifiedChange) {
+        // A document window of the area that closes clears the main window's
+        // marker (Qt does so for its own maximised windows): the marker is
+        // the program's.
+        if (isWindowModified() != modificato_)
+            setWindowModified(modificato_);
+    } else if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
         scriviData();
         displaycambia();
     } else if (evento->type() == QEvent::WindowStateChange && !isMinimized()) {

@@ -121,6 +121,8 @@ private:
     std::array<QString, 3> wlim_;
     // Looks again at what is not saved a moment after the user acted.
     QTimer* controlloModifiche_ = nullptr;
+    // What the caption's marker shows.
+    bool modificato_ = false;
 };
 
 } // namespace calvex::app

@@ -199,6 +199,13 @@ private slots:
         // The editor of section 1 in front.
         QCOMPARE(p.finestra->areaDocumenti()->activeSubWindow()->widget(),
                  p.finestra->Editore(SezioneRettangolare));
+        // Closed and launched again, the T editor starts on a new example
+        // section, with the project's W.lim.
+        premi(p.finestra->Editore(SezioneT)->Command9);
+        frmSezione& nuovo = p.apri(SezioneT);
+        QCOMPARE(nuovo.lblSezCorrente->text(), QStringLiteral("4"));
+        QCOMPARE(nuovo.txtSLE[6]->Testo(), QStringLiteral("0,2"));
+        QTRY_VERIFY(p.finestra->isWindowModified());
     }
 
     // A file that does not open changes nothing: sections, editors, caption.
