@@ -80,3 +80,14 @@ static void BM_ControllaProgetto(benchmark::State& state) {
         benchmark::DoNotOptimize(ControllaProgetto(p));
 }
 BENCHMARK(BM_ControllaProgetto)->Unit(benchmark::kMillisecond);
+
+// Whether the run still equals its file: the main window writes the project's
+// text and compares it with the one last saved, a moment after each click or
+// key while no editor holds an edit.
+static void BM_ConfrontaConSalvato(benchmark::State& state) {
+    const Progetto p = progetto(sezioni);
+    const QByteArray salvato = ScriviProgetto(p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScriviProgetto(p) == salvato);
+}
+BENCHMARK(BM_ConfrontaConSalvato)->Unit(benchmark::kMillisecond);

@@ -11,29 +11,38 @@
 
 namespace calvex::app {
 
+QString frmSezione::DomandaRegistrazione(const QString& azione) {
+    return QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono state "
+                          "registrate\n\nRegistrare Modifiche prima di ") +
+           azione + QLatin1Char('?');
+}
+
+bool frmSezione::RegistraModifiche(const QString& azione) {
+    if (SezioneModificata != 1)
+        return true;
+    const auto risposta =
+        mod_.servizi().Messaggio(DomandaRegistrazione(azione), IconaMessaggio::Domanda,
+                                 PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
+    if (risposta == RispostaMessaggio::Annulla)
+        return false;
+    if (risposta == RispostaMessaggio::Si) {
+        bool Procedi = true;
+        RegistraSezione(Procedi);
+        if (!Procedi)
+            return false;
+        Verifica(Procedi);
+        if (!Procedi)
+            return false;
+    }
+    return true;
+}
+
 void frmSezione::Sfoglia(bool avanti) {
     if (verificaInCorso_)
         return;
-    if (SezioneModificata == 1) {
-        const QString domanda =
-            QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono state "
-                           "registrate\n\nRegistrare Modifiche prima di spostarsi alla Sezione ") +
-            (avanti ? QStringLiteral("Successiva?") : QStringLiteral("Precedente?"));
-        const auto risposta =
-            mod_.servizi().Messaggio(domanda, IconaMessaggio::Domanda,
-                                     PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
-        if (risposta == RispostaMessaggio::Annulla)
-            return;
-        if (risposta == RispostaMessaggio::Si) {
-            bool Procedi = true;
-            RegistraSezione(Procedi);
-            if (!Procedi)
-                return;
-            Verifica(Procedi);
-            if (!Procedi)
-                return;
-        }
-    }
+    if (!RegistraModifiche(avanti ? QStringLiteral("spostarsi alla Sezione Successiva")
+                                  : QStringLiteral("spostarsi alla Sezione Precedente")))
+        return;
 
     // The nearest section of the window's kind in that direction.
     const int corrente = LeggiI2(lblSezCorrente->text()).value_or(0);
@@ -53,15 +62,13 @@ void frmSezione::Sfoglia(bool avanti) {
             if (delTipo(k))
                 n = k;
     }
-    if (n == 0 || !mod_.GestoreSezioni) {
+    if (n == 0 || !MostraSezioneVerificata(n))
         mod_.servizi().Beep();
-        return;
-    }
+}
 
-    if (!mod_.RendiCorrente(tipo_, n)) {
-        mod_.servizi().Beep();
-        return;
-    }
+bool frmSezione::MostraSezioneVerificata(int n) {
+    if (!mod_.GestoreSezioni || !mod_.RendiCorrente(tipo_, n))
+        return false;
     MostraSezione(n);
     // The results on the pages were the other section's: they go, and come
     // back only if this section passes the input check and is verified.
@@ -73,6 +80,7 @@ void frmSezione::Sfoglia(bool avanti) {
     controlladati(Procedi, msg);
     if (Procedi)
         Verifica(Procedi);
+    return true;
 }
 
 void frmSezione::VistaMinimi(bool pilastri) {

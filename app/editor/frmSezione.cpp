@@ -311,9 +311,8 @@ void frmSezione::AggiungiSezione() {
         return;
     if (SezioneModificata == 1) {
         const auto risposta = mod_.servizi().Messaggio(
-            QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono state "
-                           "registrate\n\nRegistrare Modifiche prima di creare nuova Sezione?"),
-            IconaMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
+            DomandaRegistrazione(QStringLiteral("creare nuova Sezione")), IconaMessaggio::Domanda,
+            PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
         if (risposta == RispostaMessaggio::Annulla)
             return;
         if (risposta == RispostaMessaggio::Si) {

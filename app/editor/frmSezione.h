@@ -81,6 +81,17 @@ public:
     bool VerificaInCorso() const { return verificaInCorso_; }
     // To the previous or next section of the window's kind.
     void Sfoglia(bool avanti);
+    // Section n of the window's kind as browsing arrives at it: made the
+    // current one, shown clean and, when it passes the input check, verified.
+    // False, and nothing changed, when section n is missing or of the other
+    // kind.
+    bool MostraSezioneVerificata(int n);
+    // Edits not yet registered, before an action ("spostarsi alla Sezione
+    // Successiva"): the question, then Yes registers and verifies, No goes
+    // on. False when the action must stop: Cancel, or a fault.
+    bool RegistraModifiche(const QString& azione);
+    // The question before an action on a window with edits not registered.
+    static QString DomandaRegistrazione(const QString& azione);
     // The view of the code minimums for beams (Option1) or columns (Option2).
     void VistaMinimi(bool pilastri);
 

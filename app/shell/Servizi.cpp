@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTime>
 #include <QTranslator>
@@ -123,6 +126,54 @@ bool ServiziQt::ApriEsterno(const QString& indirizzo) {
         indirizzo.startsWith(QLatin1String("mailto")))
         return QDesktopServices::openUrl(QUrl(indirizzo));
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(indirizzo).absoluteFilePath()));
+}
+
+namespace {
+
+// The extension of a filter's first pattern: "calvex" for "Progetto Calvex
+// (*.calvex)"; empty when it names none.
+QString estensioneFiltro(const QString& filtro) {
+    static const QRegularExpression modello(QStringLiteral(R"(\*\.([A-Za-z0-9_]+))"));
+    const QRegularExpressionMatch m = modello.match(filtro);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+QString ServiziQt::NomeFileApri(const QString& titolo, const QString& filtro, const QString& dove) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, dove, filtro);
+}
+
+QString ServiziQt::NomeFileSalva(const QString& titolo, const QString& filtro,
+                                 const QString& dove) {
+    const QString estensione = estensioneFiltro(filtro);
+    QFileDialog dialogo(QApplication::activeWindow(), titolo, dove, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // A name without any extension gets it before the dialog asks whether to
+    // replace an existing file.
+    dialogo.setDefaultSuffix(estensione);
+    while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+        QString nome = dialogo.selectedFiles().constFirst();
+        const QString finale = QLatin1Char('.') + estensione;
+        if (estensione.isEmpty() || nome.endsWith(finale, Qt::CaseInsensitive))
+            return nome;
+        // A name with another extension: the dialog asked about the name
+        // typed, the question for the file really written is asked here.
+        nome += finale;
+        if (!QFileInfo::exists(nome))
+            return nome;
+        const auto risposta =
+            Messaggio(QStringLiteral("Il file %1 esiste già.\nSostituirlo?")
+                          .arg(QDir::toNativeSeparators(nome)),
+                      IconaMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, titolo);
+        if (risposta == RispostaMessaggio::Si)
+            return nome;
+        if (risposta != RispostaMessaggio::No)
+            break;
+        dialogo.selectFile(nome);
+    }
+    return {};
 }
 
 } // namespace calvex::app

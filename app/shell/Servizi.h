@@ -35,6 +35,14 @@ public:
     // Opens a web address, a mail address or a document with the program the
     // desktop associates with it; false when nothing could open it.
     virtual bool ApriEsterno(const QString& indirizzo) = 0;
+    // The file dialogs: a file to open, or a file to save into, among those
+    // the filter shows ("Progetto Calvex (*.calvex)"), starting from a folder
+    // or a file; an empty text when the user cancelled. The name to save into
+    // ends with the filter's extension, added when the user left it out.
+    virtual QString NomeFileApri(const QString& titolo, const QString& filtro,
+                                 const QString& dove) = 0;
+    virtual QString NomeFileSalva(const QString& titolo, const QString& filtro,
+                                  const QString& dove) = 0;
     virtual VersioneProgramma Versione() const;
 };
 
@@ -55,6 +63,10 @@ public:
     QDate Oggi() override;
     void ElaboraEventi() override;
     bool ApriEsterno(const QString& indirizzo) override;
+    QString NomeFileApri(const QString& titolo, const QString& filtro,
+                         const QString& dove) override;
+    QString NomeFileSalva(const QString& titolo, const QString& filtro,
+                          const QString& dove) override;
 };
 
 } // namespace calvex::app

@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "editor/frmSezione.h"
+#include "project/Progetto.h"
 #include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
 #include "shell/FiltroEventi.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -39,9 +41,11 @@ std::array<int, 3> LarghezzePannelli(int larghezzaTwips) {
 
 frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mod) {
     const auto v = mod_.servizi().Versione();
-    setWindowTitle(QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. %1.%2")
-                       .arg(v.major)
-                       .arg(v.minor));
+    titolo_ = QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. %1.%2")
+                  .arg(v.major)
+                  .arg(v.minor);
+    wlim_ = {QString(), QString::fromLatin1(WlimIniziale), QString::fromLatin1(WlimIniziale)};
+    aggiornaTitolo();
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, Qt::white);
     setPalette(sfondo);
@@ -92,6 +96,7 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     });
     pannello_->Imposta({check1_[1], check1_[2], check1_[0]}, logo);
 
+    creaMenuFile();
     menuBar()->addAction(QStringLiteral("&Help"), this, [this] { apriGuida(); });
     menuBar()->addAction(QStringLiteral("&Esci"), this, [this] { close(); });
 
@@ -111,7 +116,9 @@ frmMain::frmMain(ModCalvex& mod, QWidget* parent) : QMainWindow(parent), mod_(mo
     setStatusBar(barra);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 QWidget* frmMain::Picture4() const {
     return pannello_;
@@ -130,8 +137,12 @@ void frmMain::clicPulsante(int indice) {
     PulsanteDueStati* b = Check1(indice);
     if (b->isEnabled()) {
         if (indice == 0) {
-            close();
-            return;
+            if (close())
+                return;
+            // The program goes on (a question answered Cancel, an editor in
+            // the middle of a run): the button comes up again.
+            const QSignalBlocker bloccato(b);
+            b->setChecked(false);
         }
         if (b->isChecked()) {
             const auto tipo = indice == 1 ? SezioneRettangolare : SezioneT;
@@ -155,26 +166,34 @@ void frmMain::AvviaSezT() {
 
 void frmMain::avvia(TipoSezioneEditor tipo) {
     const int n = mod_.CreaSezioneEsempio(tipo);
-    auto*& finestra = editori_[static_cast<std::size_t>(tipo)];
-    if (finestra == nullptr) {
-        auto* editore = new frmSezione(tipo, mod_);
-        connect(editore, &frmSezione::Chiusura, this, &frmMain::editoreChiuso);
-        // Fixed single border: a close box, no minimise or maximise box.
-        finestra =
-            area_->addSubWindow(editore, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        // Fixed single border: the frame keeps the editor's size.
-        finestra->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        connect(finestra, &QObject::destroyed, this,
-                [this, tipo] { editori_[static_cast<std::size_t>(tipo)] = nullptr; });
-    }
+    QMdiSubWindow* finestra = finestraEditore(tipo);
     auto* editore = Editore(tipo);
     editore->lblSezTot->setText(QString::number(n));
     editore->MostraSezione(n);
     editore->SSTab1->setCurrentIndex(0);
     finestra->show();
     portaDavanti(tipo);
+}
+
+QMdiSubWindow* frmMain::finestraEditore(TipoSezioneEditor tipo) {
+    auto*& finestra = editori_[static_cast<std::size_t>(tipo)];
+    if (finestra != nullptr)
+        return finestra;
+    auto* editore = new frmSezione(tipo, mod_);
+    connect(editore, &frmSezione::Chiusura, this, &frmMain::editoreChiuso);
+    // The project's W.lim of the kind.
+    editore->txtSLE[6]->ScriviBloccato(wlim_[static_cast<std::size_t>(tipo)]);
+    // Fixed single border: a close box, no minimise or maximise box.
+    finestra = area_->addSubWindow(editore, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // Fixed single border: the frame keeps the editor's size.
+    finestra->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(finestra, &QObject::destroyed, this, [this, tipo, finestra] {
+        if (editori_[static_cast<std::size_t>(tipo)] == finestra)
+            editori_[static_cast<std::size_t>(tipo)] = nullptr;
+    });
+    return finestra;
 }
 
 void frmMain::portaDavanti(int tipo) {
@@ -189,6 +208,8 @@ void frmMain::portaDavanti(int tipo) {
 }
 
 void frmMain::editoreChiuso(int tipo) {
+    // The closed window is deleted later; a launch meanwhile opens a new one.
+    editori_[static_cast<std::size_t>(tipo)] = nullptr;
     PulsanteDueStati* b = Check1(tipo);
     b->setChecked(false); // disabled: the handler only changes the colour
     b->setEnabled(true);
@@ -245,7 +266,13 @@ void frmMain::showEvent(QShowEvent* evento) {
 
 void frmMain::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (evento->type() == QEvent::ModifiedChange) {
+        // A document window of the area that closes clears the main window's
+        // marker (Qt does so for its own maximised windows): the marker is
+        // the program's.
+        if (isWindowModified() != modificato_)
+            setWindowModified(modificato_);
+    } else if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
         scriviData();
         displaycambia();
     } else if (evento->type() == QEvent::WindowStateChange && !isMinimized()) {
@@ -260,8 +287,13 @@ void frmMain::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
+    // An editor in the middle of a run keeps the program open, and so does
+    // the question about changes not saved answered Cancel, or a failed save.
+    if (corsaInCorso() || !confermaAbbandono(QStringLiteral("uscire"))) {
+        evento->ignore();
+        return;
+    }
     area_->closeAllSubWindows();
-    // An editor still in the middle of a run keeps the program open.
     if (!area_->subWindowList().isEmpty()) {
         evento->ignore();
         return;

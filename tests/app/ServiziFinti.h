@@ -13,6 +13,13 @@
 
 namespace calvex::app {
 
+struct DialogoFileRegistrato {
+    QString titolo;
+    QString filtro;
+    QString dove;
+    bool salva;
+};
+
 struct MessaggioRegistrato {
     QString testo;
     IconaMessaggio icona;
@@ -46,6 +53,14 @@ public:
         aperti << indirizzo;
         return apriRiesce;
     }
+    QString NomeFileApri(const QString& titolo, const QString& filtro,
+                         const QString& dove) override {
+        return fileScelto({titolo, filtro, dove, false});
+    }
+    QString NomeFileSalva(const QString& titolo, const QString& filtro,
+                          const QString& dove) override {
+        return fileScelto({titolo, filtro, dove, true});
+    }
 
     std::vector<MessaggioRegistrato> messaggi;
     std::deque<RispostaMessaggio> risposte;
@@ -58,6 +73,20 @@ public:
     QDate oggi{2026, 3, 7};
     QStringList aperti;
     bool apriRiesce = true;
+    // The files the user picks in the file dialogs, in turn; an empty name
+    // or none left: the dialog is cancelled.
+    std::deque<QString> fileScelti;
+    std::vector<DialogoFileRegistrato> dialoghiFile;
+
+private:
+    QString fileScelto(DialogoFileRegistrato dialogo) {
+        dialoghiFile.push_back(std::move(dialogo));
+        if (fileScelti.empty())
+            return {};
+        QString nome = fileScelti.front();
+        fileScelti.pop_front();
+        return nome;
+    }
 };
 
 } // namespace calvex::app

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using namespace calvex;
@@ -26,7 +27,7 @@ private slots:
         Programma p;
         QVERIFY(p.mod.GestoreSezioni != nullptr);
         QCOMPARE(p.mod.GestoreSezioni->Sezioni()->Count(), 0);
-        QCOMPARE(p.finestra->windowTitle(),
+        QCOMPARE(p.finestra->windowHandle()->title(),
                  QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. 2020.2"));
         QCOMPARE(p.finestra->Pannello(2)->text(), QStringLiteral("07/03/2026"));
         QCOMPARE(p.finestra->Check1(0)->text(), QStringLiteral("Esci"));
