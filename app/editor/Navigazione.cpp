@@ -66,10 +66,16 @@ void frmSezione::Sfoglia(bool avanti) {
         mod_.servizi().Beep();
 }
 
-bool frmSezione::MostraSezioneVerificata(int n) {
-    if (!mod_.GestoreSezioni || !mod_.RendiCorrente(tipo_, n))
+bool frmSezione::RendiCorrente(int n) {
+    if (!mod_.RendiCorrente(tipo_, n))
         return false;
     MostraSezione(n);
+    return true;
+}
+
+bool frmSezione::MostraSezioneVerificata(int n) {
+    if (!RendiCorrente(n))
+        return false;
     // The results on the pages were the other section's: they go, and come
     // back only if this section passes the input check and is verified.
     PulisciVerifiche();

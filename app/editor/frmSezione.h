@@ -109,8 +109,9 @@ public:
     // The table of the current section alone: the box emptied, the header,
     // the block and the closing rule.
     void ScriviTabellaCorrente(TestoRicco* box);
-    // Section n (of the window's kind) becomes the current one and is shown.
-    void RendiCorrente(int n);
+    // Section n (of the window's kind) becomes the current one and is shown;
+    // false when there is no such section of the window's kind.
+    bool RendiCorrente(int n);
     // The layout texts of the last table header, each with its line feed.
     QString strLinea;
     QString strIntest1;

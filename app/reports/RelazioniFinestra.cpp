@@ -60,22 +60,6 @@ int numeroMostrato(const QLabel* l) {
 
 } // namespace
 
-void frmSezione::RendiCorrente(int n) {
-    if (!mod_.GestoreSezioni)
-        return;
-    clsGenCalvex& g = *mod_.GestoreSezioni;
-    const auto numero = static_cast<int16_t>(n);
-    if (FinestraT()) {
-        mod_.SezTCorrente.reset();
-        mod_.SezTCorrente = g.SezT(numero);
-    } else {
-        mod_.SezRettCorrente.reset();
-        mod_.SezRettCorrente = g.SezRet(numero);
-    }
-    g.setSezioneCorrente(numero);
-    MostraSezione(n);
-}
-
 void frmSezione::ScriviRelazione(TestoRicco* box) {
     clsSezBase* s = Sezione();
     if (s == nullptr) {
