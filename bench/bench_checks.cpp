@@ -13,11 +13,13 @@
 #include "checks/GraficoMyMz.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/ModCalvex.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -63,6 +65,32 @@ static void BM_VerificheEditore(benchmark::State& state) {
         state.SkipWithError("a check failed");
 }
 BENCHMARK(BM_VerificheEditore)->Unit(benchmark::kMillisecond);
+
+// One complete run as "Registra Dati e Verifica" starts it, the extended
+// report or the table of the section written into the results page.
+static void BM_VerificaCompleta(benchmark::State& state) {
+    ServiziFinti servizi;
+    ModCalvex mod(servizi);
+    mod.Avvio();
+    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
+    frmSezione e(SezioneRettangolare, mod);
+    e.MostraSezione(n);
+    esempio(e);
+    e.show();
+    e.SSTab1->setCurrentIndex(2);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    (state.range(0) == 0 ? e.Option3 : e.Option4)->setChecked(true);
+    for (auto _ : state) {
+        e.Verifica(procedi);
+        if (!procedi)
+            state.SkipWithError("the run failed");
+    }
+    if (!servizi.messaggi.empty() || e.RichTextBox1->toPlainText().isEmpty())
+        state.SkipWithError("no report");
+}
+// 0: the extended report; 1: the table of the section.
+BENCHMARK(BM_VerificaCompleta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same checks without the window: records, both plots drawn into images
 // of the pictures' size.
