@@ -3,7 +3,7 @@
 // check drawn into the pictures and listed), and as records with the plots
 // drawn into images.
 
-#include "../tests/app/ServiziFinti.h"
+#include "EditoreDiProva.h"
 #include "checks/EsitoDeviata.h"
 #include "checks/EsitoFessure.h"
 #include "checks/EsitoFlessione.h"
@@ -42,12 +42,11 @@ void esempio(frmSezione& e) {
 } // namespace
 
 static void BM_VerificheEditore(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    ModCalvex& mod = f.mod;
+    const int n = f.n;
     esempio(e);
     e.show();
     e.SSTab1->setCurrentIndex(2);
@@ -69,12 +68,11 @@ BENCHMARK(BM_VerificheEditore)->Unit(benchmark::kMillisecond);
 // One complete run as "Registra Dati e Verifica" starts it, the extended
 // report or the table of the section written into the results page.
 static void BM_VerificaCompleta(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    ModCalvex& mod = f.mod;
+    const int n = f.n;
     esempio(e);
     e.show();
     e.SSTab1->setCurrentIndex(2);
@@ -95,12 +93,11 @@ BENCHMARK(BM_VerificaCompleta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The same checks without the window: records, both plots drawn into images
 // of the pictures' size.
 static void BM_VerificheRecord(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    ModCalvex& mod = f.mod;
+    const int n = f.n;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);
@@ -125,12 +122,11 @@ BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
 // The exact biaxial check of the same section: the record (resistance and
 // 72-point curve) and its plot drawn into an image of the picture's size.
 static void BM_DeviataRecord(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    ModCalvex& mod = f.mod;
+    const int n = f.n;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);
