@@ -45,8 +45,6 @@ static void BM_VerificheEditore(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
     ServiziFinti& servizi = f.servizi;
-    ModCalvex& mod = f.mod;
-    const int n = f.n;
     esempio(e);
     e.show();
     e.SSTab1->setCurrentIndex(2);
@@ -71,8 +69,6 @@ static void BM_VerificaCompleta(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
     ServiziFinti& servizi = f.servizi;
-    ModCalvex& mod = f.mod;
-    const int n = f.n;
     esempio(e);
     e.show();
     e.SSTab1->setCurrentIndex(2);
@@ -95,9 +91,6 @@ BENCHMARK(BM_VerificaCompleta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 static void BM_VerificheRecord(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
-    ServiziFinti& servizi = f.servizi;
-    ModCalvex& mod = f.mod;
-    const int n = f.n;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);
@@ -124,9 +117,6 @@ BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
 static void BM_DeviataRecord(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
-    ServiziFinti& servizi = f.servizi;
-    ModCalvex& mod = f.mod;
-    const int n = f.n;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);

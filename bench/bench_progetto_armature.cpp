@@ -54,7 +54,6 @@ static void BM_ProgettoArmatureEditore(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
     ServiziFinti& servizi = f.servizi;
-    ModCalvex& mod = f.mod;
     const int n = f.n;
     servizi.allElaborazione = [&servizi] { servizi.orologio += 1.0; };
     e.lblSezTot->setText(QString::number(n));
@@ -72,7 +71,6 @@ BENCHMARK(BM_ProgettoArmatureEditore)->Unit(benchmark::kMillisecond);
 static void BM_ProgettoArmatureCiclo(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
-    ServiziFinti& servizi = f.servizi;
     ModCalvex& mod = f.mod;
     const int n = f.n;
     esempio(e);
