@@ -271,6 +271,12 @@ EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
         const EsitoFlessione f = CalcolaFlessione(*s);
         if (!f.Procedi)
             return errore(ErroreVerificaTabella, n, f.MessaggioErrore);
+        // The crack width too, as a verification run computes it: a section
+        // not verified since it was opened holds none, and a row of zeros
+        // would read as a pass.
+        const EsitoFessure w = CalcolaFessure(*s, LeggiR4(Wlim));
+        if (!w.Procedi)
+            return errore(ErroreVerificaTabella, n, w.Messaggio);
         passi.Verificata(*s);
         ScriviBloccoTabella(d, *s, GiudicaSezione(*s), n, Wlim);
         strLinea = t.strLinea;
