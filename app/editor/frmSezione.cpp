@@ -327,6 +327,8 @@ void frmSezione::AggiungiSezione() {
     MostraSezione(n);
     // The results on the pages were the previous section's.
     PulisciVerifiche();
+    if (clsSezBase* s = Sezione())
+        MostraDerivati(*s);
     mostraPagina(0);
     ModCalvex::SelezionaTesto(Text1[1]);
     SezioneModificata = 0;

@@ -54,6 +54,10 @@ public:
     // Input check, registering, adding.
     void controlladati(bool& Procedi, QString& msg);
     void RegistraSezione(bool& Procedi);
+    // The displays derived from the section that registering refreshes: the
+    // bending page's planes, the design shear and the concrete-only line, the
+    // ductility ratios, the view and panels of the code minimums.
+    void MostraDerivati(clsSezBase& s);
     void AggiungiSezione();
 
     // The window became the active one: the total of sections is refreshed.

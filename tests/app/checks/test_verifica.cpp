@@ -31,24 +31,38 @@ namespace {
 
 using Programma = ProgrammaDiProva;
 
-// Every result control of the window as the clearing leaves it.
-void risultatiPuliti(const frmSezione& e) {
+// Every result control of the window as the clearing leaves it. A section
+// just arrived at shows, in place of the cleared registering displays, those
+// that follow from its own stored data.
+void risultatiPuliti(const frmSezione& e, bool arrivata = false) {
     QVERIFY(Bianca(e.Picture6->Immagine()));
     QVERIFY(Bianca(e.Picture7->Immagine()));
     QVERIFY(Bianca(e.Picture8->Immagine()));
     QCOMPARE(e.ListView1->topLevelItemCount(), 0);
     QCOMPARE(e.ListView2->topLevelItemCount(), 0);
     QCOMPARE(e.ListView3->topLevelItemCount(), 0);
-    QVERIFY(e.Text8[2]->Testo().isEmpty());
-    for (int i = 1; i <= 4; ++i)
-        QVERIFY(e.Label19[i]->text().isEmpty());
+    if (arrivata) {
+        const clsSezBase& s = *e.Sezione();
+        QCOMPARE(e.Text8[2]->Testo(), TestoGenerale(s.Ved("Z")));
+        QVERIFY(e.Label19[1]->text().startsWith(QStringLiteral("Vrd =")));
+        QCOMPARE(e.Text4[1]->Testo(), Formato(s.percMinAs(), QStringLiteral("0.000000")));
+        QCOMPARE(e.Option2->isChecked(), s.TipoSezione() == "Pilastro");
+        QCOMPARE(e.Label14[14]->text(),
+                 Formato(0.003 * s.AreaLorda(), QStringLiteral("0.00")) + QStringLiteral(" mmq"));
+    } else {
+        QVERIFY(e.Text8[2]->Testo().isEmpty());
+        QVERIFY(e.Label19[1]->text().isEmpty());
+        QVERIFY(e.Label19[2]->text().isEmpty());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(e.Text4[i]->Testo().isEmpty());
+    }
+    QVERIFY(e.Label19[3]->text().isEmpty());
+    QVERIFY(e.Label19[4]->text().isEmpty());
     QVERIFY(e.Text9[4]->Testo().isEmpty());
     QVERIFY(e.Text9[5]->Testo().isEmpty());
     QCOMPARE(e.lblSLE[0]->text(), QStringLiteral("Verifica non eseguita"));
     QCOMPARE(e.Label6->text(), QStringLiteral("ε  = 0"));
     QCOMPARE(e.Label8->text(), QStringLiteral("Δ  = 0"));
-    for (int i = 1; i <= 3; ++i)
-        QVERIFY(e.Text4[i]->Testo().isEmpty());
     for (const QLabel* l :
          {e.Label21, e.Label22, e.Label24, e.Label25, e.Label27, e.Label28, e.Label29, e.Label31})
         QVERIFY(l->text().isEmpty());
@@ -283,7 +297,7 @@ private slots:
         p.finestra->areaDocumenti()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(r.parentWidget()));
         Premi(r.Command3);
-        risultatiPuliti(r); // section 1's results do not stay beside section 3
+        risultatiPuliti(r, true); // section 1's results do not stay beside section 3
         QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
         QCOMPARE(r.lblSezTot->text(), QStringLiteral("3"));
         QVERIFY(r.Command4->isEnabled());
@@ -306,7 +320,7 @@ private slots:
         QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
         // Section 3 is the example section: its check fails, and section 1's
         // results are no longer shown.
-        risultatiPuliti(r);
+        risultatiPuliti(r, true);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r.Text1[1]));
         // No section of the kind further on: a beep.
         const int beep = p.servizi.beep;
