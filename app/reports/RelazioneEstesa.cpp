@@ -157,6 +157,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     vuota(d);
     Riga(d, {{B, [&] { return verdettoFlessione(e.Flessione); }}});
     vuota(d);
+    d.Segna(QString::fromLatin1(SegnoDisegniFlessione));
 
     // Shear: |Ved| against the resistances, as on screen.
     Riga(d, {{H, QStringLiteral(" VERIFICA S.L.U. di TAGLIO")}});
