@@ -3,6 +3,7 @@
 // pages, blue vector drawings, fonts); the domain points for a spreadsheet;
 // files that cannot be written.
 
+#include "PdfLetto.h"
 #include "checks/EsitoDeviata.h"
 #include "checks/EsitoFessure.h"
 #include "checks/EsitoFlessione.h"
@@ -16,10 +17,6 @@
 #include "shell/Versione.h"
 
 #include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,95 +30,6 @@ namespace {
 
 const QDate data(2026, 3, 7);
 const QString Wlim = QStringLiteral("0,3");
-
-// poppler-utils, installed by scripts/install-deps.sh.
-#define RICHIEDI_POPPLER()                                                                         \
-    do {                                                                                           \
-        for (const char* t : {"pdftotext", "pdftoppm", "pdfinfo", "pdfimages", "pdffonts"})        \
-            if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())                  \
-                QSKIP("poppler-utils (pdftotext, pdftoppm, pdfinfo) is not installed: "            \
-                      "scripts/install-deps.sh installs it");                                      \
-    } while (false)
-
-// What a tool prints; none when it fails.
-std::optional<QString> esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A PDF as poppler reads it.
-struct PdfLetto {
-    QString percorso;
-    int pagine = 0;
-    QString formato; // "Page size" of pdfinfo
-
-    explicit PdfLetto(const QString& file) : percorso(file) {
-        const QString info = esegui(QStringLiteral("pdfinfo"), {file}).value_or(QString());
-        pagine =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-        formato = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]+)"))
-                      .match(info)
-                      .captured(1)
-                      .trimmed();
-    }
-    // The text of a page (0: all), in the order it was written.
-    QString testo(int pagina = 0) const {
-        QStringList a{QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-        if (pagina > 0)
-            a << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l")
-              << QString::number(pagina);
-        a << percorso << QStringLiteral("-");
-        return esegui(QStringLiteral("pdftotext"), a).value_or(QString());
-    }
-    // A page rendered at 100 dpi, vectors without smoothing.
-    QImage immagine(int pagina, const QString& cartella) const {
-        const QString radice = cartella + QStringLiteral("/pagina");
-        esegui(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-aaVector"),
-                QStringLiteral("no"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                QString::number(pagina), percorso, radice});
-        return QImage(radice + QStringLiteral(".png"));
-    }
-};
-
-int pixelBlu(const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            n += c.blue() > 200 && c.red() < 100 && c.green() < 100;
-        }
-    return n;
-}
-
-// A text without its spaces: how wide a space is on paper (kerning, the
-// gaps of fixed columns) is the extractor's guess.
-QString senzaSpazi(QString t) {
-    static const QRegularExpression spazi(QStringLiteral("\\s+"));
-    return t.remove(spazi);
-}
-
-// Every line of the document that has text stands in the PDF's text, in
-// order, each within one line of the page.
-void righeInOrdine(const QString& testoPdf, const Documento& d) {
-    QStringList righePdf;
-    for (const QString& r : testoPdf.split(QLatin1Char('\n')))
-        righePdf << senzaSpazi(r);
-    const QString pdf = righePdf.join(QLatin1Char('\n'));
-    qsizetype da = 0;
-    for (const QString& riga : RigheTesto(d)) {
-        const QString r = senzaSpazi(riga);
-        if (r.isEmpty())
-            continue;
-        const qsizetype dove = pdf.indexOf(r, da);
-        QVERIFY2(dove >= 0, qPrintable(QStringLiteral("missing or out of order: ") + riga));
-        da = dove + r.size();
-    }
-}
 
 // Every page carries the header and its own "Pagina n di m"; m is the
 // number of pages of the file.
@@ -193,7 +101,7 @@ private slots:
         pagineNumerate(pdf, intestazione);
         // The report's lines; the N-M drawings after the bending results,
         // the exact check after the report: its line, then its drawing.
-        righeInOrdine(pdf.testo(), r.Testo);
+        righeInOrdine(pdf.testo(), RigheTesto(r.Testo));
         const QString tutto = pdf.testo();
         const qsizetype verdetto = tutto.indexOf(QStringLiteral("Mrd,y"));
         const qsizetype titolo = tutto.indexOf(QStringLiteral("DOMINIO DI ROTTURA"));
@@ -266,7 +174,7 @@ private slots:
         QCOMPARE(pdf.pagine, pagine);
         QVERIFY2(pdf.formato.startsWith(formato), qPrintable(pdf.formato));
         pagineNumerate(pdf, QStringLiteral("Tabella di tutte le Sezioni Rettangolari"));
-        righeInOrdine(pdf.testo(), tabella);
+        righeInOrdine(pdf.testo(), RigheTesto(tabella));
         QVERIFY(pixelBlu(pdf.immagine(1, cartella.path())) > 0); // the data are blue
     }
 
