@@ -68,6 +68,14 @@ std::optional<int> Documento::Segno(const QString& nome) const {
     return std::nullopt;
 }
 
+std::vector<int> Documento::Segni(const QString& nome) const {
+    std::vector<int> righe;
+    for (const auto& [n, riga] : segni_)
+        if (n == nome)
+            righe.push_back(riga);
+    return righe;
+}
+
 StileTesto Documento::StileCorrente() const {
     if (righe_.empty())
         return stili::Corpo();

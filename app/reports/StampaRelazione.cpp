@@ -191,18 +191,22 @@ struct Impaginato {
 };
 
 // The text and drawings on pages of the text's area of width x altezza,
-// device pixels at dpi.
+// device pixels at dpi. A drawing goes after the lines before its place; a
+// block (SegnoBlocco) that fits a page but not what is left of one starts
+// the next page, the drawings within it counted.
 Impaginato impagina(Caratteri& c, const RelazioneStampa& r, double larghezzaArea,
                     double altezzaArea, double dpi) {
     Impaginato imp;
     imp.rientro = rientroComune(c, r.Testo);
     imp.pagine.emplace_back();
     double y = 0.0;
+    const auto nuovaPagina = [&] {
+        imp.pagine.emplace_back();
+        y = 0.0;
+    };
     const auto posa = [&](Posto posto, double altezza, bool vuota) {
-        if (y > 0.0 && y + altezza > altezzaArea) {
-            imp.pagine.emplace_back();
-            y = 0.0;
-        }
+        if (y > 0.0 && y + altezza > altezzaArea)
+            nuovaPagina();
         // An empty line does not open a page.
         if (vuota && y == 0.0 && imp.pagine.size() > 1)
             return;
@@ -212,30 +216,61 @@ Impaginato impagina(Caratteri& c, const RelazioneStampa& r, double larghezzaArea
         imp.pagine.back().push_back(posto);
         y += altezza;
     };
+
+    // Each drawing as wide as the text, or shrunk to a page's height.
     const double spazio = spazioFiguraMm * dpi / 25.4;
+    std::vector<QRectF> figure;
+    for (const FiguraStampa& f : r.Figure) {
+        const double proporzione = std::max(0.05, f.Proporzione);
+        double w = larghezzaArea;
+        double h = w * proporzione;
+        if (h + 2 * spazio > altezzaArea) {
+            h = std::max(1.0, altezzaArea - 2 * spazio);
+            w = h / proporzione;
+        }
+        figure.emplace_back((larghezzaArea - w) / 2.0, spazio, w, h);
+    }
     std::size_t prossima = 0;
     const auto figureFinoA = [&](int righeScritte, bool tutte) {
         for (; prossima < r.Figure.size() && (tutte || r.Figure[prossima].DopoRiga <= righeScritte);
              ++prossima) {
-            const FiguraStampa& f = r.Figure[prossima];
-            double w = larghezzaArea;
-            double h = w * std::max(0.05, f.Proporzione);
-            // A drawing taller than a page shrinks to its height.
-            if (h + 2 * spazio > altezzaArea) {
-                h = std::max(1.0, altezzaArea - 2 * spazio);
-                w = h / std::max(0.05, f.Proporzione);
-            }
             Posto p;
             p.figura = true;
             p.indice = prossima;
-            p.rettangolo = QRectF((larghezzaArea - w) / 2.0, spazio, w, h);
-            posa(p, h + 2 * spazio, false);
+            p.rettangolo = figure[prossima];
+            posa(p, figure[prossima].height() + 2 * spazio, false);
         }
     };
+
     const auto& righe = r.Testo.Righe();
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        figureFinoA(static_cast<int>(i), false);
-        for (RigaPagina& riga : righePagina(c, righe[i], larghezzaArea + imp.rientro)) {
+    const int n = static_cast<int>(righe.size());
+    std::vector<std::vector<RigaPagina>> perRiga;
+    perRiga.reserve(righe.size());
+    for (const RigaDocumento& riga : righe)
+        perRiga.push_back(righePagina(c, riga, larghezzaArea + imp.rientro));
+    std::vector<int> blocchi = r.Testo.Segni(QString::fromLatin1(SegnoBlocco));
+    std::sort(blocchi.begin(), blocchi.end());
+    const auto altezzaBlocco = [&](int inizio) {
+        const auto dopo = std::upper_bound(blocchi.begin(), blocchi.end(), inizio);
+        const int fine = dopo == blocchi.end() ? n : *dopo;
+        double h = 0.0;
+        for (int i = inizio; i < fine; ++i)
+            for (const RigaPagina& riga : perRiga[static_cast<std::size_t>(i)])
+                h += riga.altezza;
+        for (std::size_t k = 0; k < r.Figure.size(); ++k)
+            if (const int dove = r.Figure[k].DopoRiga; dove > inizio && (dove <= fine || fine == n))
+                h += figure[k].height() + 2 * spazio;
+        return h;
+    };
+
+    for (int i = 0; i < n; ++i) {
+        figureFinoA(i, false);
+        if (std::binary_search(blocchi.begin(), blocchi.end(), i) && y > 0.0) {
+            const double h = altezzaBlocco(i);
+            if (h <= altezzaArea && y + h > altezzaArea)
+                nuovaPagina();
+        }
+        for (RigaPagina& riga : perRiga[static_cast<std::size_t>(i)]) {
             Posto p;
             p.indice = imp.righe.size();
             const double altezza = riga.altezza;
@@ -244,7 +279,7 @@ Impaginato impagina(Caratteri& c, const RelazioneStampa& r, double larghezzaArea
             posa(p, altezza, vuota);
         }
     }
-    figureFinoA(static_cast<int>(righe.size()), true);
+    figureFinoA(n, true);
     return imp;
 }
 
@@ -379,6 +414,7 @@ RelazioneStampa StampaRelazioneEstesa(const Documento& relazione, clsSezBase& s,
         const EsitoDeviata e = CalcolaDeviata(s);
         Documento& d = r.Testo;
         d.ACapo(stili::Corpo());
+        d.Segna(QString::fromLatin1(SegnoBlocco));
         pezzi::Riga(d, {{stili::Titolo(), QStringLiteral(" VERIFICA ESATTA A FLESSIONE DEVIATA")}});
         const QString riga = e.Calcolato ? e.Riga : e.Messaggio;
         for (const QString& testo : riga.split(QLatin1Char('\n')))

@@ -141,7 +141,7 @@ private slots:
 
     // The table of every rectangular section: portrait in the two-line
     // layout, landscape when a section takes the wide one; a long table
-    // runs over pages, its lines in order.
+    // runs over pages, its lines in order, each section's block whole.
     void tableOfAllSectionsPdf_data() {
         QTest::addColumn<float>("Mz");
         QTest::addColumn<int>("sezioni");
@@ -175,6 +175,12 @@ private slots:
         QVERIFY2(pdf.formato.startsWith(formato), qPrintable(pdf.formato));
         pagineNumerate(pdf, QStringLiteral("Tabella di tutte le Sezioni Rettangolari"));
         righeInOrdine(pdf.testo(), RigheTesto(tabella));
+        // No section's block is split between two pages.
+        for (int n = 1; n <= pdf.pagine; ++n) {
+            const QString pagina = pdf.testo(n);
+            QCOMPARE(pagina.count(QStringLiteral("Sez.N.")),
+                     pagina.count(QStringLiteral("Verifica Fessurazione")));
+        }
         QVERIFY(pixelBlu(pdf.immagine(1, cartella.path())) > 0); // the data are blue
     }
 
