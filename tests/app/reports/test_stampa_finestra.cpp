@@ -136,6 +136,36 @@ private slots:
         QVERIFY(testo.contains(p.servizi.oggi.toString(QStringLiteral("dd/MM/yyyy"))));
     }
 
+    // The table of every section of the window's kind, as the page shows
+    // it after "Tutte le Sezioni".
+    void printAllSections() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        colonnaVerificata(e);
+        e.Command3->click(); // a second section
+        colonnaVerificata(e);
+        ApriPagina(e.SSTab1, 6);
+        QTest::mouseClick(e.Check2, Qt::LeftButton);
+        QVERIFY(e.Check2->isChecked());
+        QTest::mouseClick(e.cmdStampa, Qt::LeftButton);
+        QVERIFY(p.servizi.messaggi.empty());
+        QCOMPARE(p.servizi.stampe.size(), std::size_t{1});
+        QCOMPARE(p.servizi.stampe[0].titolo,
+                 IntestazioneStampa(OggettoTutteLeSezioni(SezioneRettangolare)));
+        QCOMPARE(p.servizi.stampe[0].pagine, 1);
+        QTest::mouseClick(e.cmdEsportaPdf, Qt::LeftButton); // cancelled
+        QVERIFY(p.servizi.dialoghiFile.back().dove.endsWith(
+            QStringLiteral("Tabella di tutte le Sezioni Rettangolari.pdf")));
+        RICHIEDI_POPPLER();
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
+        QFile stampato(file);
+        QVERIFY(stampato.open(QIODevice::WriteOnly));
+        stampato.write(p.servizi.pdfStampato);
+        stampato.close();
+        righeInOrdine(PdfLetto(file).testo(), righeBox(e));
+    }
+
     // An edited section, or one never verified, has no results to put on
     // paper or in a file; nor has the page during a run.
     void refusedWhenNotVerified() {
