@@ -271,6 +271,8 @@ void frmSezione::PulisciVerifiche() {
     for (auto* l : {Label21, Label22, Label24, Label25, Label27, Label28, Label29, Label31})
         l->clear();
     RichTextBox1->Svuota();
+    risultati_ = Documento();
+    tipoRisultati_ = Risultati::Nessuno;
 }
 
 void frmSezione::mostraPagina(int pagina) {

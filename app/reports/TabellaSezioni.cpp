@@ -196,6 +196,7 @@ TestiTabella TestiIntestazione(const clsSezBase& s) {
 }
 
 void ScriviIntestazioneTabella(Documento& d, const TestiTabella& t) {
+    d.Segna(QString::fromLatin1(SegnoBlocco)); // a section's header and block on one page
     d.MargineDestro = std::max(d.MargineDestro, t.MargineDestro);
     d.Scrivi(t.strLinea, stili::IntestazioneTabella());
     d.Scrivi(t.strIntest1, stili::IntestazioneTabella());
