@@ -354,6 +354,11 @@ void frmSezione::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    // Edits not registered are not dropped without a question.
+    if (!chiusuraSenzaDomanda_ && !RegistraModifiche(QStringLiteral("chiudere la Sezione"))) {
+        evento->ignore();
+        return;
+    }
     if (FinestraT())
         mod_.SezTCorrente.reset();
     else

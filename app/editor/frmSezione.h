@@ -98,6 +98,10 @@ public:
     bool RegistraModifiche(const QString& azione);
     // The question before an action on a window with edits not registered.
     static QString DomandaRegistrazione(const QString& azione);
+    // The window closes because the program decided so (its end, a new or an
+    // opened project, after their own question): no question about edits
+    // not registered.
+    void ChiusuraSenzaDomanda() { chiusuraSenzaDomanda_ = true; }
     // The view of the code minimums for beams (Option1) or columns (Option2).
     void VistaMinimi(bool pilastri);
 
@@ -293,6 +297,7 @@ private:
     TipoSezioneEditor tipo_;
     ModCalvex& mod_;
     bool verificaInCorso_ = false;
+    bool chiusuraSenzaDomanda_ = false;
     // Page 0's section drawing and material models, which the design panel covers.
     QWidget* disegnoSezione_ = nullptr;
     QWidget* modelliMateriali_ = nullptr;
