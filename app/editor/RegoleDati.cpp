@@ -115,6 +115,15 @@ std::vector<Regola> costruisci() {
     numero(t1(25), 0,
            QStringLiteral("Inserire Spessore Ala Sezione con Formato numerico corretto."), true);
     positivo(t1(25), QStringLiteral("Inserire Spessore Ala Sezione > 0."), true);
+    // A T section is a flange on a narrower web: a flange thicker than the
+    // section or a web wider than the flange is no such shape, and its domain
+    // would be computed on concrete that is not there.
+    r.push_back({t1(25), 0,
+                 QStringLiteral("Lo Spessore Ala non può superare l'Altezza della Sezione."),
+                 [](const Lettura& l) { return l.valore(t1(25)) <= l.valore(t1(2)); }, true});
+    r.push_back({t1(24), 0,
+                 QStringLiteral("La Base Inferiore non può superare la Base della Sezione."),
+                 [](const Lettura& l) { return l.valore(t1(24)) <= l.valore(t1(1)); }, true});
     // Bar areas, each followed by its bar string, and the cover.
     numero(t1(9), 0,
            QStringLiteral("Inserire Area Armatura superiore con Formato numerico corretto."));
@@ -133,6 +142,16 @@ std::vector<Regola> costruisci() {
                  QStringLiteral("Credi Possibile che il Copriferro sia Maggiore dell'Altezza "
                                 "della Sezione????"),
                  [](const Lettura& l) { return l.valore(t1(12)) < l.valore(t1(2)); }});
+    // The layers of a plane lie a cover inside each edge: with a cover of
+    // half the side or more they would cross.
+    r.push_back(
+        {t1(12), 0,
+         QStringLiteral("La Base della Sezione deve essere Maggiore del doppio del Copriferro."),
+         [](const Lettura& l) { return 2.0F * l.valore(t1(12)) < l.valore(t1(1)); }});
+    r.push_back(
+        {t1(12), 0,
+         QStringLiteral("L'Altezza della Sezione deve essere Maggiore del doppio del Copriferro."),
+         [](const Lettura& l) { return 2.0F * l.valore(t1(12)) < l.valore(t1(2)); }});
     // Actions, side bars, kind.
     numero(t1(13), 0, QStringLiteral("Inserire Sforzo Assiale Nx con Formato numerico corretto."));
     numero(t1(14), 0,

@@ -504,6 +504,17 @@ private slots:
         riga("16", 1, "Text1:12", "500", "Text1:1=600",
              "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????",
              "Text1:12", 0);
+        // Shapes that are no T section, covers that make the layers cross.
+        riga("T flange thicker than the section", 2, "Text1:25", "600", "",
+             "Lo Spessore Ala non può superare l'Altezza della Sezione.", "Text1:25", 0);
+        riga("T web wider than the flange", 2, "Text1:24", "900", "",
+             "La Base Inferiore non può superare la Base della Sezione.", "Text1:24", 0);
+        riga("cover of half the base", 1, "Text1:12", "150", "",
+             "La Base della Sezione deve essere Maggiore del doppio del Copriferro.", "Text1:12",
+             0);
+        riga("cover of half the height", 1, "Text1:12", "250", "Text1:1=600",
+             "L'Altezza della Sezione deve essere Maggiore del doppio del Copriferro.", "Text1:12",
+             0);
         riga("17", 1, "Text1:13", "N", "",
              "Inserire Sforzo Assiale Nx con Formato numerico corretto.", "Text1:13", 0);
         riga("18", 1, "Text1:14", "M", "",
