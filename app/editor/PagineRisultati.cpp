@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace calvex::app {
 
 namespace {
@@ -29,6 +32,17 @@ QLabel* etichettaRisultato(QWidget* genitore = nullptr) {
     l->setAutoFillBackground(true);
     l->setMinimumWidth(160);
     return l;
+}
+
+// A result label as wide as the longest text it can receive, in its own
+// font: the fixed-size window neither grows nor cuts a verdict when a run
+// writes it.
+void larghezzaPer(QLabel* l, std::initializer_list<const char*> testi) {
+    const QFontMetrics fm(l->font());
+    int larghezza = l->minimumWidth();
+    for (const char* t : testi)
+        larghezza = std::max(larghezza, fm.horizontalAdvance(QString::fromUtf8(t)) + 8);
+    l->setMinimumWidth(larghezza);
 }
 
 } // namespace
@@ -108,6 +122,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     auto* gc = new QVBoxLayout(cls);
     Label19.Aggiungi(1, etichettaRisultato());
     Label19.Aggiungi(2, etichettaRisultato());
+    larghezzaPer(Label19[1], {"Vrd =-999999,99kN < Ved=-999999,99kN"});
+    larghezzaPer(Label19[2], {"Armatura a Taglio minima", "Occorre Armatura a Taglio"});
     gc->addWidget(Label19[1]);
     gc->addWidget(Label19[2]);
     g->addWidget(cls, 3, 0, 1, 4);
@@ -132,6 +148,8 @@ void frmSezione::creaPaginaTaglio(QWidget* pagina) {
     }
     Label19.Aggiungi(3, etichettaRisultato());
     Label19.Aggiungi(4, etichettaRisultato());
+    larghezzaPer(Label19[3], {"Vrd = min(Vrcd,Vrsd) = -999999,99kN < Ved=-999999,99kN"});
+    larghezzaPer(Label19[4], {"NON VERIFICA"});
     gs->addWidget(Label19[3], 5, 0, 1, 2);
     gs->addWidget(Label19[4], 6, 0, 1, 2);
     g->addWidget(staffe, 4, 0, 1, 4);
@@ -195,6 +213,7 @@ void frmSezione::creaPaginaFessurazione(QWidget* pagina) {
     grassetto.setBold(true);
     lblSLE[0]->setFont(grassetto);
     lblSLE[0]->setText(TestoFessureNonEseguita());
+    larghezzaPer(lblSLE[0], {"Wk =-9999,999 mm. > W.lim.   - NON VERIFICA"});
     Label6 = new QLabel(TestoEpsilonPulito());
     Label8 = new QLabel(TestoDeltaPulito());
     g->addWidget(lblSLE[0], 8, 0, 1, 2);
@@ -260,6 +279,11 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
     rigaVerifica(3,
                  QStringLiteral("Passo Staffe: . . . . . . . . . . . . . . . . . . . . . . . . P"),
                  Label29, Label31);
+    for (QLabel* valore : {Label21, Label25, Label28, Label29})
+        larghezzaPer(valore, {"= -0,000000", "= -9999999,99 mmq/m", "= -99999 mm"});
+    for (QLabel* esito : {Label22, Label24, Label27, Label31})
+        larghezzaPer(esito, {"Non Verifica - Aumentare Armatura Staffe / Diminuire Passo",
+                             "Non Verifica - Diminuire Armatura Tesa"});
     g->addWidget(verifiche, 0, 1);
 
     // The two panels of code minimums, for beams and for columns.
@@ -288,6 +312,12 @@ void frmSezione::creaPaginaDuttilita(QWidget* pagina) {
     voce(2, 3, QStringLiteral("As <= 0,04·Ac = "), 16);
     Label14.Aggiungi(17, new QLabel);
     Label14.Aggiungi(18, new QLabel);
+    for (const int i : Label14.Indici())
+        larghezzaPer(
+            Label14[i],
+            i >= 17
+                ? std::initializer_list<const char*>{"Passo staffe < 12 Fmin = -99999,99 mm"}
+                : std::initializer_list<const char*>{"-999999999,99 mmq", "-999999999,99 mmq/m"});
     gm->addWidget(Label14[17], 4, 2, 1, 2);
     gm->addWidget(Label14[18], 5, 2, 1, 2);
     g->addWidget(minimi, 1, 0, 1, 2);

@@ -233,6 +233,28 @@ private slots:
         QCOMPARE(e.SezioneModificata, int16_t{0});
     }
 
+    // The editor keeps its size when a run fills the result pages, and no
+    // verdict is cut.
+    void resultsFitTheFixedWindow() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        const QSize prima = e.size();
+        Digita(e, SezioneValida(e));
+        Premi(e.Command8);
+        ApriPagina(e.SSTab1, 5);
+        QCOMPARE(e.Label27->text(),
+                 QStringLiteral("Non Verifica - Aumentare Armatura Staffe / Diminuire Passo"));
+        for (int pagina : {3, 4, 5}) {
+            ApriPagina(e.SSTab1, pagina);
+            for (QLabel* l : e.findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty() && l->pixmap().isNull())
+                    QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <=
+                                 l->contentsRect().width(),
+                             qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
+        }
+        QCOMPARE(e.size(), prima);
+    }
+
     // The views of the code minimums follow the kind exactly as typed.
     void minimumViewsFollowTheKind_data() {
         QTest::addColumn<QString>("tipo");
