@@ -25,11 +25,16 @@ private:
 
 void frmSezione::controlladati(bool& Procedi, QString& msg) {
     Procedi = true;
-    // Blank boxes read as 0, and the 0 stays in the box.
+    // Blank boxes read as 0, and the 0 stays in the box; not the T window's
+    // inertia boxes, which stay empty (a 0 there would read as a section
+    // without inertia).
     for (auto* mappa : {&Text1, &Text2, &Text3})
-        for (auto* box : *mappa)
-            if (box->Testo().trimmed().isEmpty())
-                box->ScriviBloccato(QStringLiteral("0"));
+        for (const int i : mappa->Indici()) {
+            if (FinestraT() && mappa == &Text1 && i >= 4 && i <= 7)
+                continue;
+            if ((*mappa)[i]->Testo().trimmed().isEmpty())
+                (*mappa)[i]->ScriviBloccato(QStringLiteral("0"));
+        }
     if (!mod_.GestoreSezioni)
         return;
     const auto guasto = ControllaDati(TestiFinestra(*this), FinestraT(), *mod_.GestoreSezioni);

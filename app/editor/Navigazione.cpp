@@ -5,6 +5,7 @@
 #include "shell/Controlli.h"
 #include "shell/Numeri.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,8 +79,10 @@ bool frmSezione::MostraSezioneVerificata(int n) {
         return false;
     // The results on the pages were the other section's: they go, and come
     // back only if this section passes the input check and is verified; what
-    // follows from its stored data alone is shown at once.
+    // follows from its stored data alone is shown at once. So does the log of
+    // a finished design run, which was the other section's.
     PulisciVerifiche();
+    Frame16->hide();
     MostraDerivati(*Sezione());
     Command8->setEnabled(false);
     SezioneModificata = 0;

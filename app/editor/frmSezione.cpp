@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -327,8 +328,10 @@ void frmSezione::AggiungiSezione() {
     const int n = mod_.CreaSezioneEsempio(tipo_);
     lblSezTot->setText(QString::number(n));
     MostraSezione(n);
-    // The results on the pages were the previous section's.
+    // The results on the pages, and a finished design run's log, were the
+    // previous section's.
     PulisciVerifiche();
+    Frame16->hide();
     if (clsSezBase* s = Sezione())
         MostraDerivati(*s);
     mostraPagina(0);

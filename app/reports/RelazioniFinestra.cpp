@@ -192,6 +192,8 @@ void frmSezione::clicTipoRelazione(QRadioButton* opzione) {
     if (verificaInCorso_)
         return;
     if (SezioneModificata == 1) {
+        // The click does not count: the choice goes back as it was.
+        (opzione == Option3 ? Option4 : Option3)->setChecked(true);
         sezioneNonVerificata(mod_);
         return;
     }

@@ -218,9 +218,12 @@ bool frmMain::salva(QString percorso) {
             e != nullptr && !e->RegistraModifiche(QStringLiteral("salvare il Progetto")))
             return false;
     if (percorso.isEmpty()) {
+        // A name to start from: the project's own, or a new one among the
+        // user's documents.
         const QString dove =
             percorso_.isEmpty()
-                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("Progetto.calvex"))
                 : percorso_;
         percorso = mod_.servizi().NomeFileSalva(QStringLiteral("Salva progetto con nome"),
                                                 filtroProgetti(), dove);

@@ -264,13 +264,11 @@ private slots:
         QTest::newRow("As = AsMax") << areaDa(AsMax, 0) << area << "= 400,00 mmq" << passa;
         QTest::newRow("As above AsMax")
             << areaDa(AsMax, 1) << area << "= 400,00 mmq" << diminuisciTesa;
-        QTest::newRow("hogging: the top layer is the tensioned one")
-            << Modifica([](clsSezBase& s) {
-                   s.setMed_y(-10);
-                   s.setAs_inf(s.AsMin()); // enough, but in compression
-                   s.setAs_sup(std::nextafter(s.AsMin(), 0.0F));
-               })
-            << area << "" << aumentaTesa;
+        QTest::newRow("hogging: the top layer is the tensioned one") << Modifica([](clsSezBase& s) {
+            s.setMed_y(-10);
+            s.setAs_inf(s.AsMin()); // enough, but in compression
+            s.setAs_sup(std::nextafter(s.AsMin(), 0.0F));
+        }) << area << "" << aumentaTesa;
         const Riga staffe = &EsitoNorma::Staffe;
         QTest::newRow("column: stirrup area 0 = minimum 0") << Modifica([](clsSezBase& s) {
             s.setTipoSezione("Pilastro");

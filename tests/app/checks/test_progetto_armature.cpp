@@ -171,6 +171,10 @@ private slots:
             QCOMPARE(e.Label19[4]->text(), QStringLiteral("VERIFICA"));
             QCOMPARE(s.stringaAs_inf(), sotto.barre.toStdString());
             QVERIFY(std::fabs(s.MrdY()) >= std::fabs(s.Med_y()));
+            // The log was this section's: a new section does not keep it.
+            QVERIFY(!e.Frame16->isHidden());
+            Premi(e.Command3);
+            QVERIFY(e.Frame16->isHidden());
         }
         // A hogging moment gets the same bars as a sagging one.
         QCOMPARE(risultato[QStringLiteral("-150")], risultato[QStringLiteral("150")]);

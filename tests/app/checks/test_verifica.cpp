@@ -213,7 +213,14 @@ private slots:
         ApriPagina(e.SSTab1, 6);
         QTest::mouseClick(e.Option3, Qt::LeftButton, {}, QPoint(6, e.Option3->height() / 2));
         QCOMPARE(p.servizi.messaggi.back().testo, QStringLiteral("Sezione non Verificata"));
+        QVERIFY(e.Option4->isChecked()); // the refused choice goes back
         Premi(e.Command8);
+        ApriPagina(e.SSTab1, 6);
+        QTest::mouseClick(e.Option3, Qt::LeftButton, {}, QPoint(6, e.Option3->height() / 2));
+        QVERIFY(e.RichTextBox1->toPlainText().startsWith(QStringLiteral(" DATI SEZIONE\n")));
+        ApriPagina(e.SSTab1, 0);
+        QTest::keyClick(e.Text1[14], Qt::Key_1);
+        Premi(e.Command8); // the run writes the kind chosen
         QVERIFY(e.RichTextBox1->toPlainText().startsWith(QStringLiteral(" DATI SEZIONE\n")));
 
         ApriPagina(e.SSTab1, 6);
@@ -227,8 +234,9 @@ private slots:
         const QString tabella = e.RichTextBox1->toPlainText();
         QCOMPARE(tabella.count(QStringLiteral("| Sez.N. |")), 2);
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
-        QCOMPARE(e.Sezione()->Med_y(), 5120.0F); // the key went before "120,00"
-        QCOMPARE(e.Text1[14]->Testo(), QStringLiteral("5120,00"));
+        // Registered as typed, and back on the section shown before.
+        QCOMPARE(e.Sezione()->Med_y(), LeggiR4(e.Text1[14]->Testo()));
+        QVERIFY(e.Sezione()->Med_y() > 1000.0F);
         QVERIFY(!e.Command8->isEnabled());
         QCOMPARE(e.SezioneModificata, int16_t{0});
     }

@@ -79,6 +79,18 @@ class TestFrmSezione : public QObject {
     Q_OBJECT
 
 private slots:
+    // A T section's inertia boxes stay empty, also after a failed check
+    // turned the blank input boxes into 0.
+    void tInertiaBoxesStayEmpty() {
+        Programma p;
+        frmSezione& e = p.apri(2);
+        Digita(e, {{23, "T"}});
+        Premi(e.Command8);
+        QCOMPARE(e.Text1[1]->Testo(), QStringLiteral("0"));
+        for (int i = 4; i <= 7; ++i)
+            QVERIFY(e.Text1[i]->Testo().isEmpty());
+    }
+
     // "Esci" on edits not registered asks first: Cancel keeps the window, Yes
     // with a fault keeps it too, No closes it and drops the edits.
     void closingWithEditsAsks() {
