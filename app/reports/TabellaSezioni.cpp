@@ -135,12 +135,18 @@ void bloccoLargo(Documento& d, const clsSezBase& s, const EsitiSezione& e, int N
          },
          [&] { return R(T(s.fStaffe()), 4) + QStringLiteral(" /") + R(T(s.passoStaffe()), 4); },
          [&] { return rapportoTaglio(taglio(e)); }, [&] { return norma(e); }});
-    // B x H under the description, the shear ratio's mark under the ratio.
+    // The values without a column of their own, under the one they belong
+    // to: B x H under the description, Mrd under My, Vrd under Tz, the bar
+    // strings under their areas, the shear ratio's mark under the ratio.
     std::vector<std::function<QString()>> seconda(larghezze.size());
     seconda[1] = [&] {
         return (QStringLiteral(" ") + T(s.Base()) + QStringLiteral(" x ") + T(s.Altezza()))
             .leftJustified(larghezze[1]);
     };
+    seconda[3] = numero(s.MrdY());
+    seconda[4] = [&] { return F(taglio(e).Vrd, "0.00"); };
+    seconda[5] = [&] { return BAR(s.stringaAs_inf()).trimmed(); };
+    seconda[6] = [&] { return BAR(s.stringaAs_sup()).trimmed(); };
     seconda[13] = [&] { return segno(taglio(e).Verifica); };
     rigaColonne(d, larghezze, seconda);
 }

@@ -192,8 +192,9 @@ private slots:
         QCOMPARE(da < 0 ? r : r.mid(da, atteso.size()), atteso);
     }
 
-    // The wide layout: one row under the header's columns, B x H and the
-    // shear ratio's mark on the second.
+    // The wide layout: one row under the header's columns; on the second,
+    // the values without a column of their own under the one they belong to
+    // (B x H, Mrd, Vrd, the bar strings) and the shear ratio's mark.
     void wideBlock() {
         SezioniProva p;
         auto s = p.rettangolo(100, 80, 20, 100);
@@ -208,8 +209,8 @@ private slots:
                                 "603|    308|  20,00|   0,00|    308|    308|   0,650 < 1 |   "
                                 " 8 / 200|  1,228|Verifica|"));
         QCOMPARE(r[4],
-                 QStringLiteral("      |      | 300 x 500           |       |       |       |    "
-                                "   |       |       |       |       |       |             |    "
+                 QStringLiteral("      |      | 300 x 500           |       | 200,00|  81,43| "
+                                "(3ø16)| (2ø14)|       |       |       |       |             |    "
                                 "       |   > 1 |        |"));
         const QList<int> colonne = barre(r[1]);
         QCOMPARE(colonne.size(), 16);
