@@ -180,6 +180,14 @@ const CampoSezione* CampoConChiave(const QString& chiave) {
     return nullptr;
 }
 
+const CampoSezione* AreaDellaStringa(const CampoSezione& campo) {
+    const QLatin1String prefisso("stringa");
+    const QString chiave = QString::fromLatin1(campo.chiave);
+    if (!campo.Testuale() || !chiave.startsWith(prefisso))
+        return nullptr;
+    return CampoConChiave(chiave.mid(prefisso.size()));
+}
+
 QString TestoMostrato(const CampoSezione& campo, const clsSezBase& s) {
     if (campo.Testuale())
         return QString::fromStdString(campo.leggiTesto(s));
