@@ -2,27 +2,26 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace calvex::app {
 
-QByteArray TestoBarra(int fatte, int totale) {
+QByteArray TestoBarra(double frazione, int sezioni) {
     constexpr int larghezza = 30;
-    const int piene = totale > 0
-                          ? static_cast<int>(static_cast<long long>(fatte) * larghezza / totale)
-                          : larghezza;
-    return QStringLiteral("\rcalvex-verifica [%1%2] %3/%4 sezioni")
+    frazione = std::clamp(frazione, 0.0, 1.0);
+    const int piene = static_cast<int>(std::floor(frazione * larghezza));
+    return QStringLiteral("\rcalvex-verifica [%1%2] %3% %4 sezioni")
         .arg(QString(piene, QLatin1Char('#')), QString(larghezza - piene, QLatin1Char('.')))
-        .arg(fatte)
-        .arg(totale)
+        .arg(static_cast<int>(std::floor(frazione * 100.0)), 3)
+        .arg(sezioni)
         .toUtf8();
 }
 
-BarraAvanzamento::BarraAvanzamento(QIODevice& errori, bool terminale, int totale)
-    : errori_(errori), visibile_(terminale && totale > SezioniSenzaBarra), totale_(totale) {}
-
-void BarraAvanzamento::Mostra(int fatte) {
-    if (!visibile_)
+void BarraAvanzamento::Mostra(double frazione, int sezioni) {
+    if (!terminale_ || sezioni <= SezioniSenzaBarra)
         return;
-    errori_.write(TestoBarra(fatte, totale_));
+    errori_.write(TestoBarra(frazione, sezioni));
     disegnata_ = true;
 }
 

@@ -11,14 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
-#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <thread>
-#include <variant>
 #include <vector>
 
 namespace calvex::app {
@@ -27,7 +26,7 @@ namespace {
 
 // One section as the source gives it, before it is made.
 struct Voce {
-    RigaCsv riga; // the CSV's row; for a project only Numero
+    RigaCsv riga; // the CSV's row; for a project only its number
     const clsSezBase* origine = nullptr;
     int32_t tipo = 0;
     QString Wlim;
@@ -42,6 +41,8 @@ public:
                        std::optional<ErroreIngresso>& errore) = 0;
     // Makes a section, on any thread.
     virtual LetturaSezione Sezione(const Voce& v) const = 0;
+    // The part of the input read, from 0 to 1.
+    virtual double Avanzamento() const = 0;
 };
 
 class SorgenteCsv : public Sorgente {
@@ -63,20 +64,22 @@ public:
     LetturaSezione Sezione(const Voce& v) const override {
         return LeggiSezioneCsv(lettore_.Intestazione(), v.riga);
     }
+    double Avanzamento() const override { return lettore_.Avanzamento(); }
 
 private:
     LettoreCsv lettore_;
 };
 
-// The registered sections of a project; the ones never registered (an
-// editor's untouched example) are not verified.
+// The registered sections of a project (read whole, and checked, by the
+// project reader); the ones never registered (an editor's untouched example)
+// are not verified.
 class SorgenteProgetto : public Sorgente {
 public:
     explicit SorgenteProgetto(Progetto p)
         : p_(std::move(p)), maiRegistrate_(SezioniMaiRegistrate(p_)) {}
-    int Registrate() const {
-        return static_cast<int>(
-            std::count(maiRegistrate_.begin() + 1, maiRegistrate_.end(), false));
+    bool Vuota() const {
+        return std::find(maiRegistrate_.begin() + 1, maiRegistrate_.end(), false) ==
+               maiRegistrate_.end();
     }
     bool Leggi(std::size_t n, std::vector<Voce>& voci, std::optional<ErroreIngresso>&) override {
         for (; voci.size() < n && prossima_ <= p_.Conta(); ++prossima_) {
@@ -94,22 +97,15 @@ public:
     LetturaSezione Sezione(const Voce& v) const override {
         return {CopiaSezione(*v.origine, v.tipo, v.Wlim), {}};
     }
+    double Avanzamento() const override {
+        return p_.Conta() > 0 ? static_cast<double>(prossima_ - 1) / p_.Conta() : 1.0;
+    }
 
 private:
     Progetto p_;
     std::vector<bool> maiRegistrate_;
     int prossima_ = 1;
 };
-
-// A section made, or the fault that stopped it, on a worker thread.
-LetturaSezione leggiSicura(const Sorgente& sorgente, const Voce& v) {
-    try {
-        return sorgente.Sezione(v);
-    } catch (const std::exception& e) {
-        return {std::nullopt,
-                {v.riga.Riga, {}, QStringLiteral("errore imprevisto (%1).").arg(e.what())}};
-    }
-}
 
 QString testoErrore(const QString& file, const ErroreIngresso& e) {
     QString t = QStringLiteral("calvex-verifica: \"%1\"").arg(QDir::toNativeSeparators(file));
@@ -145,133 +141,119 @@ class Esecuzione {
 public:
     Esecuzione(const OpzioniVerifica& o, const CanaliVerifica& c)
         : o_(o), c_(c), squadra_(threadDi(o)),
-          lotto_(sezioniPerThread * static_cast<std::size_t>(threadDi(o))) {}
+          lotto_(sezioniPerThread * static_cast<std::size_t>(threadDi(o))),
+          barra_(*c.errori, c.erroriTerminale) {}
 
     int Esegui() {
-        std::unique_ptr<Sorgente> sorgente;
-        int totale = 0;
         if (progetto(o_.File)) {
             LetturaProgetto l = ApriProgetto(o_.File);
             if (!l.progetto) {
                 c_.errori->write(QStringLiteral("calvex-verifica: %1\n").arg(l.errore).toUtf8());
                 return UscitaErrore;
             }
-            auto p = std::make_unique<SorgenteProgetto>(std::move(*l.progetto));
-            totale = p->Registrate();
-            if (totale == 0)
-                return errore({0,
-                               {},
-                               QStringLiteral("il progetto non ha sezioni registrate da "
-                                              "verificare.")});
-            sorgente = std::move(p);
-        } else {
-            // The whole file is read and checked first: a fault in any row
-            // stops the run before anything is written.
-            SorgenteCsv controllo;
-            if (auto e = controllo.Apri(o_.File))
-                return errore(*e);
-            if (auto e = controlla(controllo, totale))
-                return errore(*e);
-            if (totale == 0)
-                return errore({0, {}, QStringLiteral("il file non ha righe di sezioni.")});
-            auto csv = std::make_unique<SorgenteCsv>();
-            if (auto e = csv->Apri(o_.File))
-                return errore(*e);
-            sorgente = std::move(csv);
+            SorgenteProgetto p(std::move(*l.progetto));
+            if (p.Vuota())
+                return errore({0, {}, QStringLiteral("il progetto non ha sezioni registrate.")});
+            // Read and checked whole: the texts go straight out.
+            return verifica(p, *c_.uscita);
         }
-        return verifica(*sorgente, totale);
+        SorgenteCsv csv;
+        if (auto e = csv.Apri(o_.File))
+            return errore(*e);
+        // The texts wait in a temporary file until every row has passed;
+        // without one they go straight out.
+        QTemporaryFile attesa;
+        if (!attesa.open())
+            return verifica(csv, *c_.uscita);
+        const int esito = verifica(csv, attesa);
+        if (esito == UscitaErrore)
+            return esito;
+        if (!attesa.seek(0))
+            return errore(
+                {0, {}, QStringLiteral("il file temporaneo dei risultati non si rilegge.")});
+        while (!attesa.atEnd()) {
+            const QByteArray blocco = attesa.read(1 << 20);
+            if (blocco.isEmpty() || c_.uscita->write(blocco) != blocco.size())
+                return errore(
+                    {0,
+                     {},
+                     QStringLiteral("i risultati non si scrivono (%1).")
+                         .arg(blocco.isEmpty() ? attesa.errorString() : c_.uscita->errorString())});
+        }
+        return esito;
     }
 
 private:
     int errore(const ErroreIngresso& e) {
+        barra_.Cancella();
         c_.errori->write(testoErrore(o_.File, e).toUtf8());
         return UscitaErrore;
     }
 
-    // Reads every section and counts them; the first fault in file order.
-    std::optional<ErroreIngresso> controlla(Sorgente& sorgente, int& totale) {
-        std::vector<Voce> voci;
-        std::optional<ErroreIngresso> errore;
-        do {
-            voci.clear();
-            const bool letto = sorgente.Leggi(lotto_, voci, errore);
-            std::vector<std::optional<ErroreIngresso>> guasti(voci.size());
-            squadra_.Esegui(voci.size(), [&](std::size_t i) {
-                LetturaSezione l = leggiSicura(sorgente, voci[i]);
-                if (!l.sezione)
-                    guasti[i] = std::move(l.errore);
-            });
-            for (auto& g : guasti)
-                if (g)
-                    return g;
-            if (!letto)
-                return errore;
-            totale += static_cast<int>(voci.size());
-        } while (voci.size() == lotto_);
-        return std::nullopt;
+    // What a thread makes of one section: the section verified and its text,
+    // or the fault that stopped it.
+    struct Fatto {
+        std::optional<VerificaSezione> verifica;
+        ErroreIngresso errore;
+        QByteArray testo;
+    };
+
+    static Fatto fai(const Sorgente& sorgente, const Voce& voce, const Uscita& uscita,
+                     bool deviata) {
+        Fatto f;
+        try {
+            LetturaSezione l = sorgente.Sezione(voce);
+            if (!l.sezione) {
+                f.errore = std::move(l.errore);
+                return f;
+            }
+            f.verifica = Verifica(std::move(*l.sezione), voce.riga.Numero, voce.riga.Riga, deviata);
+            f.testo = uscita.Prepara(*f.verifica);
+        } catch (const std::exception& e) {
+            f.verifica.reset();
+            f.errore = {voce.riga.Riga,
+                        {},
+                        QStringLiteral("errore imprevisto (%1).").arg(QString::fromUtf8(e.what()))};
+        }
+        return f;
     }
 
-    int verifica(Sorgente& sorgente, int totale) {
-        const std::unique_ptr<Uscita> uscita = UscitaStandard(o_.Formato, *c_.uscita);
+    int verifica(Sorgente& sorgente, QIODevice& destinazione) {
+        const std::unique_ptr<Uscita> uscita = UscitaStandard(o_.Formato, destinazione);
         const bool deviata = uscita->Deviata();
-        BarraAvanzamento barra(*c_.errori, c_.erroriTerminale, totale);
-        barra.Mostra(0);
         Riepilogo r;
-        struct Fatto {
-            std::optional<VerificaSezione> verifica;
-            ErroreIngresso errore;
-            QByteArray testo;
-        };
         std::vector<Voce> voci;
-        std::optional<ErroreIngresso> errore;
+        std::optional<ErroreIngresso> guasto;
         do {
             voci.clear();
-            const bool letto = sorgente.Leggi(lotto_, voci, errore);
+            const bool letto = sorgente.Leggi(lotto_, voci, guasto);
             std::vector<Fatto> fatti(voci.size());
             squadra_.Esegui(voci.size(), [&](std::size_t i) {
-                Fatto& f = fatti[i];
-                LetturaSezione l = leggiSicura(sorgente, voci[i]);
-                if (!l.sezione) {
-                    f.errore = std::move(l.errore);
-                    return;
-                }
-                f.verifica = Verifica(std::move(*l.sezione), voci[i].riga.Numero, voci[i].riga.Riga,
-                                      deviata);
-                f.testo = uscita->Prepara(*f.verifica);
+                fatti[i] = fai(sorgente, voci[i], *uscita, deviata);
             });
-            if (c_.uscitaTerminale)
-                barra.Cancella();
             for (Fatto& f : fatti) {
-                if (!f.verifica) {
-                    barra.Cancella();
-                    return this->errore(f.errore);
-                }
+                if (!f.verifica)
+                    return errore(f.errore);
                 uscita->Scrivi(*f.verifica, f.testo);
                 ++r.Sezioni;
                 ++(f.verifica->Verificata ? r.Verificate : r.NonVerificate);
             }
-            svuota();
-            if (!letto) {
-                barra.Cancella();
-                return this->errore(*errore);
-            }
-            barra.Mostra(r.Sezioni);
+            if (!letto)
+                return errore(*guasto);
+            barra_.Mostra(sorgente.Avanzamento(), r.Sezioni);
         } while (voci.size() == lotto_);
+        barra_.Cancella();
+        if (r.Sezioni == 0)
+            return errore({0, {}, QStringLiteral("il file non ha righe di sezioni.")});
         uscita->Chiudi(r);
-        svuota();
-        barra.Cancella();
         return r.NonVerificate == 0 ? UscitaVerificate : UscitaNonVerificate;
-    }
-
-    void svuota() {
-        if (auto* f = dynamic_cast<QFileDevice*>(c_.uscita))
-            f->flush();
     }
 
     const OpzioniVerifica& o_;
     const CanaliVerifica& c_;
     Squadra squadra_;
     std::size_t lotto_;
+    BarraAvanzamento barra_;
 };
 
 } // namespace

@@ -68,6 +68,13 @@ QString suggerimento(const QString& nome) {
 
 } // namespace
 
+double LettoreCsv::Avanzamento() const {
+    const qint64 dimensione = dispositivo_ ? dispositivo_->size() : 0;
+    return dimensione > 0
+               ? static_cast<double>(dispositivo_->pos()) / static_cast<double>(dimensione)
+               : 1.0;
+}
+
 int IntestazioneCsv::ColonnaDi(const CampoSezione& campo) const {
     const std::size_t k = indice(campo);
     return k < ColonnaCampo.size() ? ColonnaCampo[k] : -1;
@@ -114,11 +121,27 @@ std::optional<QStringList> CampiCsv(const QString& record, QChar separatore) {
 bool LettoreCsv::leggiRiga(QString& riga, std::optional<ErroreIngresso>& errore) {
     if (dispositivo_->atEnd())
         return false;
-    QByteArray byte = dispositivo_->readLine(lunghezzaMassima + 1);
+    QByteArray& byte = bytesRiga_;
+    byte.clear();
     ++riga_;
-    if (byte.size() > lunghezzaMassima) {
-        errore = ErroreIngresso{riga_, {}, QStringLiteral("la riga è troppo lunga (più di 1 MB).")};
-        return false;
+    for (;;) {
+        char blocco[4096];
+        const qint64 letti = dispositivo_->readLine(blocco, sizeof blocco);
+        if (letti < 0) {
+            errore = ErroreIngresso{
+                riga_,
+                {},
+                QStringLiteral("errore di lettura (%1).").arg(dispositivo_->errorString())};
+            return false;
+        }
+        byte.append(blocco, letti);
+        if (letti == 0 || byte.endsWith('\n') || dispositivo_->atEnd())
+            break;
+        if (byte.size() > lunghezzaMassima) {
+            errore =
+                ErroreIngresso{riga_, {}, QStringLiteral("la riga è troppo lunga (più di 1 MB).")};
+            return false;
+        }
     }
     while (byte.endsWith('\n') || byte.endsWith('\r'))
         byte.chop(1);

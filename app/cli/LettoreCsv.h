@@ -64,6 +64,8 @@ public:
     // The next data row. False at the end of the file, or on a fault, which
     // is then in errore.
     bool Prossima(RigaCsv& riga, std::optional<ErroreIngresso>& errore);
+    // The part of the file read, from 0 to 1.
+    double Avanzamento() const;
 
 private:
     // The next record that is not blank: its first line and its fields.
@@ -71,6 +73,7 @@ private:
     bool leggiRiga(QString& riga, std::optional<ErroreIngresso>& errore);
 
     std::unique_ptr<QIODevice> dispositivo_;
+    QByteArray bytesRiga_;
     IntestazioneCsv intestazione_;
     int riga_ = 0;   // lines read
     int numero_ = 0; // data rows read

@@ -36,7 +36,6 @@ int main(int argc, char* argv[]) {
     CanaliVerifica c;
     c.uscita = &uscita;
     c.errori = &errori;
-    c.uscitaTerminale = isatty(fileno(stdout)) != 0;
     c.erroriTerminale = isatty(fileno(stderr)) != 0;
     const int esito = EseguiVerifica(*l.opzioni, c);
     uscita.flush();

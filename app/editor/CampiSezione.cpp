@@ -168,7 +168,7 @@ const std::vector<CampoSezione>& CampiSezione() {
 
 const CampoSezione* CampoDi(const char* controllo, int indice) {
     for (const auto& c : CampiSezione())
-        if (stessoNome(c.controllo.nome, controllo) && c.controllo.indice == indice)
+        if (c.controllo.indice == indice && stessoNome(c.controllo.nome, controllo))
             return &c;
     return nullptr;
 }
