@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -43,11 +44,18 @@ public:
     virtual LetturaSezione Sezione(const Voce& v) const = 0;
     // The part of the input read, from 0 to 1.
     virtual double Avanzamento() const = 0;
+    // The fault of an input without sections.
+    virtual ErroreIngresso SenzaSezioni() const = 0;
 };
 
 class SorgenteCsv : public Sorgente {
 public:
     std::optional<ErroreIngresso> Apri(const QString& percorso) {
+        const QFileInfo info(percorso);
+        if (!info.exists())
+            return ErroreIngresso{0, {}, QStringLiteral("il file non esiste.")};
+        if (info.isDir())
+            return ErroreIngresso{0, {}, QStringLiteral("è una cartella, non un file.")};
         auto file = std::make_unique<QFile>(percorso);
         if (!file->open(QIODevice::ReadOnly))
             return ErroreIngresso{
@@ -65,6 +73,11 @@ public:
         return LeggiSezioneCsv(lettore_.Intestazione(), v.riga);
     }
     double Avanzamento() const override { return lettore_.Avanzamento(); }
+    ErroreIngresso SenzaSezioni() const override {
+        return {lettore_.Intestazione().Riga + 1,
+                {},
+                QStringLiteral("il file ha l'intestazione ma nessuna riga di sezioni.")};
+    }
 
 private:
     LettoreCsv lettore_;
@@ -77,10 +90,6 @@ class SorgenteProgetto : public Sorgente {
 public:
     explicit SorgenteProgetto(Progetto p)
         : p_(std::move(p)), maiRegistrate_(SezioniMaiRegistrate(p_)) {}
-    bool Vuota() const {
-        return std::find(maiRegistrate_.begin() + 1, maiRegistrate_.end(), false) ==
-               maiRegistrate_.end();
-    }
     bool Leggi(std::size_t n, std::vector<Voce>& voci, std::optional<ErroreIngresso>&) override {
         for (; voci.size() < n && prossima_ <= p_.Conta(); ++prossima_) {
             if (maiRegistrate_[static_cast<std::size_t>(prossima_)])
@@ -96,6 +105,9 @@ public:
     }
     LetturaSezione Sezione(const Voce& v) const override {
         return {CopiaSezione(*v.origine, v.tipo, v.Wlim), {}};
+    }
+    ErroreIngresso SenzaSezioni() const override {
+        return {0, {}, QStringLiteral("il progetto non ha sezioni registrate.")};
     }
     double Avanzamento() const override {
         return p_.Conta() > 0 ? static_cast<double>(prossima_ - 1) / p_.Conta() : 1.0;
@@ -152,8 +164,6 @@ public:
                 return UscitaErrore;
             }
             SorgenteProgetto p(std::move(*l.progetto));
-            if (p.Vuota())
-                return errore({0, {}, QStringLiteral("il progetto non ha sezioni registrate.")});
             // Read and checked whole: the texts go straight out.
             return verifica(p, *c_.uscita);
         }
@@ -244,7 +254,7 @@ private:
         } while (voci.size() == lotto_);
         barra_.Cancella();
         if (r.Sezioni == 0)
-            return errore({0, {}, QStringLiteral("il file non ha righe di sezioni.")});
+            return errore(sorgente.SenzaSezioni());
         uscita->Chiudi(r);
         return r.NonVerificate == 0 ? UscitaVerificate : UscitaNonVerificate;
     }
