@@ -26,15 +26,19 @@ std::optional<QString> formato(OpzioniVerifica& o, FormatoUscita f) {
 
 const std::vector<Opzione>& opzioni() {
     static const std::vector<Opzione> tabella = {
-        {"--relazione", nullptr, "scrive la relazione estesa di ogni sezione invece della tabella.",
+        {"--relazione", nullptr,
+         "scrive la relazione estesa di ogni sezione, sotto la riga\n"
+         "\"Sezione N\", invece della tabella.",
          [](OpzioniVerifica& o, const QString&) { return formato(o, FormatoUscita::Relazione); }},
         {"--json", nullptr,
-         "scrive un record JSON per sezione, uno per riga (JSON Lines), con i dati\n"
-         "d'ingresso, ogni valore resistente e ogni esito.",
+         "scrive un record JSON per sezione, uno per riga (JSON\n"
+         "Lines): numero e riga, azioni, ogni valore resistente (MrdY,\n"
+         "MrdZ, Vrd,c, Vrsd, Vrcd, Wk, rapporti, MrdDeviata) e ogni\n"
+         "esito; nessuna riga di conteggio alla fine.",
          [](OpzioniVerifica& o, const QString&) { return formato(o, FormatoUscita::Json); }},
         {"--thread", "N",
-         "verifica con N thread (1: una sezione dopo l'altra); senza, uno per\n"
-         "processore. Il risultato non cambia.",
+         "verifica con N thread (1: una sezione dopo l'altra); senza,\n"
+         "uno per processore. Il risultato non cambia.",
          [](OpzioniVerifica& o, const QString& v) -> std::optional<QString> {
              bool ok = false;
              const int n = v.toInt(&ok);
@@ -138,18 +142,24 @@ QString TestoAiuto() {
                "minimi di normativa. Una sezione è verificata quando supera tutte e quattro\n"
                "le verifiche.\n"
                "\n"
-               "FILE è un progetto di Calvex (.calvex) oppure una tabella CSV di sezioni, una\n"
-               "riga per sezione e combinazione di carico, con una riga d'intestazione che\n"
-               "nomina le colonne: le chiavi dei campi della sezione (Base, Altezza, As_inf,\n"
-               "stringaAs_inf, Copriferro, Ned_x, Med_y, Taglio_z, Med_z, Taglio_y, ...), più\n"
-               "\"forma\" (rettangolare o T) e \"Wlim\". Base e Altezza sono obbligatorie (per le\n"
-               "sezioni a T anche BaseInf e SpessoreT); le altre colonne, e le celle vuote,\n"
+               "FILE è un progetto di Calvex (.calvex), di cui si verificano le sezioni\n"
+               "registrate, oppure una tabella CSV di sezioni: una riga per sezione e\n"
+               "combinazione di carico, dopo una riga d'intestazione che nomina le colonne con\n"
+               "le chiavi dei campi della sezione (Base, Altezza, stringaAs_inf, As_inf,\n"
+               "Copriferro, Ned_x, Med_y, Taglio_z, Med_z, Taglio_y, TipoSezione, ...), più\n"
+               "\"forma\" (rettangolare o T) e \"Wlim\". Base e Altezza sono obbligatorie, e per\n"
+               "le sezioni a T anche BaseInf e SpessoreT. Le altre colonne, e le celle vuote,\n"
                "valgono come nella sezione \"Esempio 1\" del programma (C25/30, B450C,\n"
-               "copriferro 30 mm, W.lim 0,3 mm). Se l'intestazione contiene \";\" i campi sono\n"
-               "separati da \";\" e i decimali dalla virgola (0,3); altrimenti i campi sono\n"
-               "separati da \",\" e i decimali dal punto (0.3). Un campo tra virgolette\n"
-               "doppie può contenere il separatore. Le colonne sono descritte in\n"
-               "docs/calvex-verifica.md.\n"
+               "copriferro 30 mm, staffe f8 a 2 braccia passo 250, W.lim 0,3 mm); come\n"
+               "nell'editor, l'area di uno strato senza area viene dalla sua stringa di ferri\n"
+               "e Rck dalla classe del calcestruzzo. Ogni riga passa il controllo dei dati\n"
+               "dell'editor.\n"
+               "\n"
+               "Se l'intestazione contiene \";\" i campi sono separati da \";\" e i decimali\n"
+               "dalla virgola (0,3); altrimenti i campi sono separati da \",\" e i decimali dal\n"
+               "punto (0.3). Un numero con l'altro separatore decimale è un errore; le\n"
+               "migliaia non si separano. Un campo tra virgolette doppie può contenere il\n"
+               "separatore. Colonne e record JSON sono descritti in docs/calvex-verifica.md.\n"
                "\n"
                "Senza opzioni scrive la tabella riassuntiva di tutte le sezioni, come la\n"
                "\"Tabella\" di \"Tutte le Sezioni\" del programma, e finisce con la riga\n"
