@@ -200,15 +200,17 @@ private:
         return UscitaErrore;
     }
 
-    // What a thread makes of one section: the section verified and its text,
-    // or the fault that stopped it.
+    using Uscite = std::vector<std::unique_ptr<Uscita>>;
+
+    // What a thread makes of one section: the section verified and the text
+    // of each output, or the fault that stopped it.
     struct Fatto {
         std::optional<VerificaSezione> verifica;
         ErroreIngresso errore;
-        QByteArray testo;
+        std::vector<QByteArray> testi;
     };
 
-    static Fatto fai(const Sorgente& sorgente, const Voce& voce, const Uscita& uscita,
+    static Fatto fai(const Sorgente& sorgente, const Voce& voce, const Uscite& uscite,
                      bool deviata) {
         Fatto f;
         try {
@@ -218,7 +220,8 @@ private:
                 return f;
             }
             f.verifica = Verifica(std::move(*l.sezione), voce.riga.Numero, voce.riga.Riga, deviata);
-            f.testo = uscita.Prepara(*f.verifica);
+            for (const auto& uscita : uscite)
+                f.testi.push_back(uscita->Prepara(*f.verifica));
         } catch (const std::exception& e) {
             f.verifica.reset();
             f.errore = {voce.riga.Riga,
@@ -229,8 +232,9 @@ private:
     }
 
     int verifica(Sorgente& sorgente, QIODevice& destinazione) {
-        const std::unique_ptr<Uscita> uscita = UscitaStandard(o_.Formato, destinazione);
-        const bool deviata = uscita->Deviata();
+        const Uscite uscite = UsciteVerifica(o_, destinazione);
+        const bool deviata =
+            std::any_of(uscite.begin(), uscite.end(), [](const auto& u) { return u->Deviata(); });
         Riepilogo r;
         std::vector<Voce> voci;
         std::optional<ErroreIngresso> guasto;
@@ -239,12 +243,13 @@ private:
             const bool letto = sorgente.Leggi(lotto_, voci, guasto);
             std::vector<Fatto> fatti(voci.size());
             squadra_.Esegui(voci.size(), [&](std::size_t i) {
-                fatti[i] = fai(sorgente, voci[i], *uscita, deviata);
+                fatti[i] = fai(sorgente, voci[i], uscite, deviata);
             });
             for (Fatto& f : fatti) {
                 if (!f.verifica)
                     return errore(f.errore);
-                uscita->Scrivi(*f.verifica, f.testo);
+                for (std::size_t u = 0; u < uscite.size(); ++u)
+                    uscite[u]->Scrivi(*f.verifica, f.testi[u]);
                 ++r.Sezioni;
                 ++(f.verifica->Verificata ? r.Verificate : r.NonVerificate);
             }
@@ -255,7 +260,8 @@ private:
         barra_.Cancella();
         if (r.Sezioni == 0)
             return errore(sorgente.SenzaSezioni());
-        uscita->Chiudi(r);
+        for (const auto& uscita : uscite)
+            uscita->Chiudi(r);
         return r.NonVerificate == 0 ? UscitaVerificate : UscitaNonVerificate;
     }
 

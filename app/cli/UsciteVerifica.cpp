@@ -157,16 +157,20 @@ QByteArray RigaRiepilogo(const Riepilogo& r) {
         .toUtf8();
 }
 
-std::unique_ptr<Uscita> UscitaStandard(FormatoUscita formato, QIODevice& destinazione) {
-    switch (formato) {
-    case FormatoUscita::Relazione:
-        return std::make_unique<UscitaRelazione>(destinazione);
-    case FormatoUscita::Json:
-        return std::make_unique<UscitaJson>(destinazione);
+std::vector<std::unique_ptr<Uscita>> UsciteVerifica(const OpzioniVerifica& o, QIODevice& standard) {
+    std::vector<std::unique_ptr<Uscita>> uscite;
+    switch (o.Formato) {
     case FormatoUscita::Tabella:
+        uscite.push_back(std::make_unique<UscitaTabella>(standard));
+        break;
+    case FormatoUscita::Relazione:
+        uscite.push_back(std::make_unique<UscitaRelazione>(standard));
+        break;
+    case FormatoUscita::Json:
+        uscite.push_back(std::make_unique<UscitaJson>(standard));
         break;
     }
-    return std::make_unique<UscitaTabella>(destinazione);
+    return uscite;
 }
 
 QByteArray RecordJson(const VerificaSezione& v) {

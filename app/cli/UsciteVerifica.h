@@ -2,8 +2,7 @@
 
 // What calvex-verifica writes: each output prepares the text of a verified
 // section on the thread that verified it, then writes it on the main thread
-// in input order, and closes with the count of the sections. A further
-// output (the printable report) is one more Uscita.
+// in input order, and closes with the count of the sections.
 
 #include "cli/OpzioniVerifica.h"
 #include "cli/VerificaSezione.h"
@@ -12,6 +11,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <vector>
 
 namespace calvex::app {
 
@@ -37,8 +37,9 @@ public:
     virtual bool Deviata() const { return false; }
 };
 
-// The output that standard output receives for a format.
-std::unique_ptr<Uscita> UscitaStandard(FormatoUscita formato, QIODevice& destinazione);
+// The outputs the options ask for: standard output's, in its format, first.
+// (A further output of an option is one more element.)
+std::vector<std::unique_ptr<Uscita>> UsciteVerifica(const OpzioniVerifica& o, QIODevice& standard);
 
 // The JSON record of a section, ending in a line feed.
 QByteArray RecordJson(const VerificaSezione& v);
