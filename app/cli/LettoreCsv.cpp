@@ -154,13 +154,27 @@ bool LettoreCsv::leggiRiga(QString& riga, std::optional<ErroreIngresso>& errore)
     return true;
 }
 
-bool LettoreCsv::record(int& inizio, QString& testo, std::optional<ErroreIngresso>& errore) {
+bool LettoreCsv::record(int& inizio, QStringList& campi, std::optional<ErroreIngresso>& errore) {
+    QString testo;
     for (;;) {
         if (!leggiRiga(testo, errore))
             return false;
         inizio = riga_;
-        // An odd number of quotes: a quoted field goes on in the next line.
-        while (testo.count(QLatin1Char('"')) % 2 == 1) {
+        if (testo.trimmed().isEmpty())
+            continue;
+        // The header decides the separator.
+        if (intestazione_.Riga == 0) {
+            intestazione_.Separatore =
+                testo.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+            intestazione_.Decimale =
+                intestazione_.Separatore == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
+        }
+        // A quoted field not closed goes on in the next line.
+        for (;;) {
+            if (auto letti = CampiCsv(testo, intestazione_.Separatore)) {
+                campi = std::move(*letti);
+                return true;
+            }
             QString seguito;
             if (!leggiRiga(seguito, errore)) {
                 if (!errore)
@@ -174,8 +188,6 @@ bool LettoreCsv::record(int& inizio, QString& testo, std::optional<ErroreIngress
                 return false;
             }
         }
-        if (!testo.trimmed().isEmpty())
-            return true;
     }
 }
 
@@ -183,16 +195,14 @@ std::optional<ErroreIngresso> LettoreCsv::Apri(std::unique_ptr<QIODevice> dispos
     dispositivo_ = std::move(dispositivo);
     IntestazioneCsv& h = intestazione_;
     std::optional<ErroreIngresso> errore;
-    QString testo;
-    if (!record(h.Riga, testo, errore))
+    int riga = 0;
+    if (!record(riga, h.Nomi, errore))
         return errore ? errore
                       : ErroreIngresso{1,
                                        {},
                                        QStringLiteral("il file è vuoto: manca la riga "
                                                       "d'intestazione con i nomi delle colonne.")};
-    h.Separatore = testo.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-    h.Decimale = h.Separatore == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
-    h.Nomi = CampiCsv(testo, h.Separatore).value_or(QStringList());
+    h.Riga = riga;
     h.ColonnaCampo.assign(CampiSezione().size(), -1);
     const auto guasto = [&](const QString& colonna, const QString& messaggio) {
         return ErroreIngresso{h.Riga, colonna, messaggio};
@@ -229,40 +239,35 @@ std::optional<ErroreIngresso> LettoreCsv::Apri(std::unique_ptr<QIODevice> dispos
 bool LettoreCsv::Prossima(RigaCsv& riga, std::optional<ErroreIngresso>& errore) {
     errore.reset();
     for (;;) {
-        QString testo;
+        QStringList campi;
         int inizio = 0;
-        if (!record(inizio, testo, errore))
+        if (!record(inizio, campi, errore))
             return false;
-        const auto campi = CampiCsv(testo, intestazione_.Separatore);
-        if (!campi) {
-            errore = ErroreIngresso{inizio, {}, QStringLiteral("virgolette non chiuse.")};
-            return false;
-        }
         bool vuota = true;
-        for (const QString& c : *campi)
+        for (const QString& c : campi)
             vuota = vuota && c.isEmpty();
         if (vuota)
             continue;
         const auto n = intestazione_.Nomi.size();
-        if (campi->size() < n) {
+        if (campi.size() < n) {
             errore = ErroreIngresso{
-                inizio, intestazione_.Nomi[campi->size()],
+                inizio, intestazione_.Nomi[campi.size()],
                 QStringLiteral("mancano colonne: la riga ha %1 campi, l'intestazione %2.")
-                    .arg(campi->size())
+                    .arg(campi.size())
                     .arg(n)};
             return false;
         }
-        if (campi->size() > n) {
+        if (campi.size() > n) {
             errore = ErroreIngresso{
                 inizio, QString::number(n + 1),
                 QStringLiteral("campi in più: la riga ha %1 campi, l'intestazione %2.")
-                    .arg(campi->size())
+                    .arg(campi.size())
                     .arg(n)};
             return false;
         }
         riga.Riga = inizio;
         riga.Numero = ++numero_;
-        riga.Celle = *campi;
+        riga.Celle = std::move(campi);
         return true;
     }
 }

@@ -68,8 +68,9 @@ public:
     double Avanzamento() const;
 
 private:
-    // The next record that is not blank: its first line and its fields.
-    bool record(int& inizio, QString& testo, std::optional<ErroreIngresso>& errore);
+    // The next record that is not blank: its first line and its fields. The
+    // first one, the header, decides the separator.
+    bool record(int& inizio, QStringList& campi, std::optional<ErroreIngresso>& errore);
     bool leggiRiga(QString& riga, std::optional<ErroreIngresso>& errore);
 
     std::unique_ptr<QIODevice> dispositivo_;

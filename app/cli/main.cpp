@@ -38,6 +38,13 @@ int main(int argc, char* argv[]) {
     c.errori = &errori;
     c.erroriTerminale = isatty(fileno(stderr)) != 0;
     const int esito = EseguiVerifica(*l.opzioni, c);
-    uscita.flush();
+    // A full disk or a closed pipe: the results are not all there.
+    if (!uscita.flush() || uscita.error() != QFileDevice::NoError) {
+        errori.write(QStringLiteral("calvex-verifica: i risultati non si scrivono sullo standard "
+                                    "output (%1).\n")
+                         .arg(uscita.errorString())
+                         .toUtf8());
+        return UscitaErrore;
+    }
     return esito;
 }

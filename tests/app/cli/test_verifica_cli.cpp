@@ -427,7 +427,8 @@ private slots:
         const QByteArray dati = "\xEF\xBB\xBF"
                                 "Base, Altezza ,stringaAs_inf,DescrSezione,ClasseCls,Med_y,Wlim\n"
                                 ",,,,,,\n"
-                                "300,500,3f20,\"Trave \"\"A\"\", 1\",C32/40,12.5,0.25\n";
+                                "300,500,3f20,\"Trave \"\"A\"\", 1\",C32/40,12.5,0.25\n"
+                                "300,500,3f20,Trave 30\" x 50\",,,\n";
         auto buffer = std::make_unique<QBuffer>();
         buffer->setData(dati);
         buffer->open(QIODevice::ReadOnly);
@@ -451,6 +452,10 @@ private slots:
         QCOMPARE(s.fck(), 33.2F);
         QCOMPARE(s.fcd(), materiali::fcd(0.85F, 33.2F, 1.5F));
         QCOMPARE(l.sezione->Wlim, QStringLiteral("0,25"));
+        // A quote inside a field that does not start with one is a character.
+        QVERIFY(lettore.Prossima(r, errore));
+        QCOMPARE(r.Riga, 4);
+        QCOMPARE(r.Celle[3], QStringLiteral("Trave 30\" x 50\""));
         QVERIFY(!lettore.Prossima(r, errore));
         QVERIFY(!errore);
     }
