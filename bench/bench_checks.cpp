@@ -3,7 +3,7 @@
 // check drawn into the pictures and listed), and as records with the plots
 // drawn into images.
 
-#include "../tests/app/ServiziFinti.h"
+#include "EditoreDiProva.h"
 #include "checks/EsitoDeviata.h"
 #include "checks/EsitoFessure.h"
 #include "checks/EsitoFlessione.h"
@@ -13,11 +13,13 @@
 #include "checks/GraficoMyMz.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
+#include "shell/Controlli.h"
 #include "shell/ModCalvex.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -40,12 +42,9 @@ void esempio(frmSezione& e) {
 } // namespace
 
 static void BM_VerificheEditore(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
     esempio(e);
     e.show();
     e.SSTab1->setCurrentIndex(2);
@@ -64,15 +63,34 @@ static void BM_VerificheEditore(benchmark::State& state) {
 }
 BENCHMARK(BM_VerificheEditore)->Unit(benchmark::kMillisecond);
 
+// One complete run as "Registra Dati e Verifica" starts it, the extended
+// report or the table of the section written into the results page.
+static void BM_VerificaCompleta(benchmark::State& state) {
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    esempio(e);
+    e.show();
+    e.SSTab1->setCurrentIndex(2);
+    bool procedi = true;
+    e.RegistraSezione(procedi);
+    (state.range(0) == 0 ? e.Option3 : e.Option4)->setChecked(true);
+    for (auto _ : state) {
+        e.Verifica(procedi);
+        if (!procedi)
+            state.SkipWithError("the run failed");
+    }
+    if (!servizi.messaggi.empty() || e.RichTextBox1->toPlainText().isEmpty())
+        state.SkipWithError("no report");
+}
+// 0: the extended report; 1: the table of the section.
+BENCHMARK(BM_VerificaCompleta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The same checks without the window: records, both plots drawn into images
 // of the pictures' size.
 static void BM_VerificheRecord(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);
@@ -97,12 +115,8 @@ BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
 // The exact biaxial check of the same section: the record (resistance and
 // 72-point curve) and its plot drawn into an image of the picture's size.
 static void BM_DeviataRecord(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);

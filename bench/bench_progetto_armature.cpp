@@ -2,7 +2,7 @@
 // jumps a second at each pass of events): as the editor runs it behind
 // "Progetto Armature", log and boxes included, and as the bare loop.
 
-#include "../tests/app/ServiziFinti.h"
+#include "EditoreDiProva.h"
 #include "checks/ProgettoArmature.h"
 #include "editor/frmSezione.h"
 #include "shell/CasellaTesto.h"
@@ -51,14 +51,12 @@ struct SenzaPannello final : AvanzamentoProgetto {
 } // namespace
 
 static void BM_ProgettoArmatureEditore(benchmark::State& state) {
-    ServiziFinti servizi;
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ServiziFinti& servizi = f.servizi;
+    const int n = f.n;
     servizi.allElaborazione = [&servizi] { servizi.orologio += 1.0; };
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
     e.lblSezTot->setText(QString::number(n));
-    e.MostraSezione(n);
     e.show();
     for (auto _ : state) {
         esempio(e);
@@ -71,12 +69,10 @@ static void BM_ProgettoArmatureEditore(benchmark::State& state) {
 BENCHMARK(BM_ProgettoArmatureEditore)->Unit(benchmark::kMillisecond);
 
 static void BM_ProgettoArmatureCiclo(benchmark::State& state) {
-    ServiziFinti servizi;
-    ModCalvex mod(servizi);
-    mod.Avvio();
-    const int n = mod.CreaSezioneEsempio(SezioneRettangolare);
-    frmSezione e(SezioneRettangolare, mod);
-    e.MostraSezione(n);
+    EditoreDiProva f;
+    frmSezione& e = *f.e;
+    ModCalvex& mod = f.mod;
+    const int n = f.n;
     esempio(e);
     bool procedi = true;
     e.RegistraSezione(procedi);

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev
 )

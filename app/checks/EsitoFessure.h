@@ -41,7 +41,9 @@ struct EsitoFessure {
     Sfondo Colore = Sfondo::Facciata;             // light yellow when it fails
 };
 
-// The check: the library's crack width of the section against WLim.
+// The check: the library's crack width of the section against WLim, for the
+// design moment My the section holds (Med_Fes is set from it at each check),
+// with the top bars in tension under a hogging moment.
 EsitoFessure CalcolaFessure(clsSezBase& s, float WLim);
 
 } // namespace calvex::app

@@ -1,7 +1,7 @@
 #pragma once
 
 // Ductility and the code's minimum and maximum reinforcement: the tension
-// reinforcement ratio, the bottom layer's area, the stirrup area per metre and
+// reinforcement ratio, the tensioned layer's area, the stirrup area per metre and
 // the stirrup spacing against the code's bounds.
 
 #include "calvexlib.h"
@@ -41,7 +41,8 @@ struct EsitoNorma {
     bool Verifica = false; // all four pass
 };
 
-// The check on the section; the area is always the bottom layer's. Reading
+// The check on the section; the area is the bottom layer's, or the top
+// layer's under a hogging moment (Med_y < 0). Reading
 // the stirrup area stores a spacing of 333 mm when the section has none, as
 // the library does, before the spacing is judged. The passing ratio reads
 // "VERIFICA" for a rectangular section and "Verifica" for a T section.

@@ -75,6 +75,7 @@ private:
 
     void UguagliaArmature();
     void UguagliaArmatureY();
+    void uguaglia(bool pianoY, const QString& prima, const QString& dopo);
     void MostraStaffe();
 
     clsGenCalvex& g_;
@@ -126,32 +127,32 @@ void Corsa::dominio(const char* piano) {
 
 // Top layer equal to the bottom one.
 void Corsa::UguagliaArmature() {
-    const float A = s_->As_inf();
-    const std::string b = s_->stringaAs_inf();
-    s_->setstringaAs_sup(b);
-    s_->setAs_sup(A);
-    const QString barre = QString::fromStdString(b);
-    av_.MostraFerri(PosizioneFerri::As_sup, barre, A);
-    av_.MostraFerri(PosizioneFerri::As_inf, barre, A);
-    av_.Registra(QStringLiteral("Armatura Inferiore=Superiore As = ") + F0(A) +
-                     QStringLiteral(" mmq "),
-                 StileRegistro::Arial);
-    av_.Registra(QStringLiteral("( ") + barre.trimmed() + QStringLiteral(" )\n"),
-                 StileRegistro::Simbolo);
+    uguaglia(false, QStringLiteral("Armatura Inferiore=Superiore As = "), QStringLiteral(" mmq "));
 }
 
 // Left layer equal to the right one.
 void Corsa::UguagliaArmatureY() {
-    const float A = s_->As_infY();
-    const std::string b = s_->stringaAs_infY();
-    s_->setstringaAs_supY(b);
-    s_->setAs_supY(A);
+    uguaglia(true, QStringLiteral("Armatura Dir. Y Inferiore=Superiore As = "),
+             QStringLiteral(" mmq \n"));
+}
+
+// The compressed-side layer of a plane made equal to the tensioned one, in
+// the section and the fields, and logged: the area, then the bar string in
+// the Symbol font.
+void Corsa::uguaglia(bool pianoY, const QString& prima, const QString& dopo) {
+    const float A = pianoY ? s_->As_infY() : s_->As_inf();
+    const std::string b = pianoY ? s_->stringaAs_infY() : s_->stringaAs_inf();
+    if (pianoY) {
+        s_->setstringaAs_supY(b);
+        s_->setAs_supY(A);
+    } else {
+        s_->setstringaAs_sup(b);
+        s_->setAs_sup(A);
+    }
     const QString barre = QString::fromStdString(b);
-    av_.MostraFerri(PosizioneFerri::As_supY, barre, A);
-    av_.MostraFerri(PosizioneFerri::As_infY, barre, A);
-    av_.Registra(QStringLiteral("Armatura Dir. Y Inferiore=Superiore As = ") + F0(A) +
-                     QStringLiteral(" mmq \n"),
-                 StileRegistro::Arial);
+    av_.MostraFerri(pianoY ? PosizioneFerri::As_supY : PosizioneFerri::As_sup, barre, A);
+    av_.MostraFerri(pianoY ? PosizioneFerri::As_infY : PosizioneFerri::As_inf, barre, A);
+    av_.Registra(prima + F0(A) + dopo, StileRegistro::Arial);
     av_.Registra(QStringLiteral("( ") + barre.trimmed() + QStringLiteral(" )\n"),
                  StileRegistro::Simbolo);
 }

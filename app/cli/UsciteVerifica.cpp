@@ -216,7 +216,7 @@ QByteArray RecordJson(const VerificaSezione& v) {
     const EsitoNorma vuota;
     const EsitoNorma& n = c ? e.Norma : vuota;
     norma(o, n.Percentuale, "percAs", "percMinAs", "percMaxAs", "VerificaPercentuale");
-    norma(o, n.Area, "As_inf", "AsMin", "AsMax", "VerificaArea");
+    norma(o, n.Area, "AreaTesa", "AsMin", "AsMax", "VerificaArea");
     norma(o, n.Staffe, "Astaffe_ml", "AstaffeMin", nullptr, "VerificaStaffe");
     norma(o, n.Passo, "passoStaffe", "passoStaffeMin", "passoStaffeMax", "VerificaPasso");
     o.logico("VerificaNorma", c && e.Norma.Verifica);

@@ -77,8 +77,10 @@ bool frmSezione::MostraSezioneVerificata(int n) {
     if (!RendiCorrente(n))
         return false;
     // The results on the pages were the other section's: they go, and come
-    // back only if this section passes the input check and is verified.
+    // back only if this section passes the input check and is verified; what
+    // follows from its stored data alone is shown at once.
     PulisciVerifiche();
+    MostraDerivati(*Sezione());
     Command8->setEnabled(false);
     SezioneModificata = 0;
     bool Procedi = true;

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -75,6 +76,10 @@ void frmSezione::creaPaginaFlessione(QWidget* pagina) {
     pagDominio(Picture8, ListView3, QStringLiteral("Dominio My,Mz (Ned)"), QStringLiteral("Mrd,y"),
                QStringLiteral("Mrd,z"));
     SSTab2->setTabVisible(2, false);
+    // The points of the shown tab, beside the tabs.
+    cmdEsportaPunti = new QPushButton(QStringLiteral("Esporta Punti Dominio..."));
+    SSTab2->setCornerWidget(cmdEsportaPunti, Qt::TopRightCorner);
+    connect(cmdEsportaPunti, &QPushButton::clicked, this, [this] { EsportaPuntiDominio(); });
     colonna->addWidget(SSTab2, 1);
 }
 
@@ -306,6 +311,12 @@ void frmSezione::creaPaginaRisultati(QWidget* pagina) {
     gt->addWidget(Check1);
     gt->addWidget(Check2);
     gt->addStretch();
+    cmdStampa = new QPushButton(QStringLiteral("Stampa..."));
+    cmdEsportaPdf = new QPushButton(QStringLiteral("Esporta PDF..."));
+    gt->addWidget(cmdStampa);
+    gt->addWidget(cmdEsportaPdf);
+    connect(cmdStampa, &QPushButton::clicked, this, [this] { StampaRisultati(); });
+    connect(cmdEsportaPdf, &QPushButton::clicked, this, [this] { EsportaPdf(); });
     RichTextBox1 = new TestoRicco;
     g->addWidget(tipo, 0, 0);
     g->addWidget(RichTextBox1, 1, 0);

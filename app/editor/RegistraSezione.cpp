@@ -46,25 +46,27 @@ void frmSezione::RegistraSezione(bool& Procedi) {
         if (campo.immesso && campo.DelTipo(FinestraT()) && campo.gruppo != GruppoCampo::Staffe)
             ScriviCampo(campo, *s, TestoControllo(campo.controllo));
     DerivaMateriali(*s);
+    MostraDerivati(*s);
+}
 
-    // Displays derived from the section.
-    mostraPianiFlessione(*s);
-    Text8[2]->ScriviBloccato(TestoGenerale(s->Ved("Z")));
-    const EsitoTaglioCls cls = CalcolaTaglioCls(*s);
+void frmSezione::MostraDerivati(clsSezBase& s) {
+    mostraPianiFlessione(s);
+    Text8[2]->ScriviBloccato(TestoGenerale(s.Ved("Z")));
+    const EsitoTaglioCls cls = CalcolaTaglioCls(s);
     if (cls.Eseguita) {
         Label19[1]->setText(cls.Riga);
         Label19[2]->setText(cls.Consiglio);
         MostraSfondo(Label19[2], cls.Colore);
     }
     const QString sei = QStringLiteral("0.000000");
-    seRiesce([&] { Text4[1]->ScriviBloccato(Formato(s->percMinAs(), sei)); });
-    seRiesce([&] { Text4[2]->ScriviBloccato(Formato(s->percA1s(), sei)); });
-    seRiesce([&] { Text4[3]->ScriviBloccato(Formato(s->percMaxAs(), sei)); });
-    if (s->TipoSezione() == "Pilastro")
+    seRiesce([&] { Text4[1]->ScriviBloccato(Formato(s.percMinAs(), sei)); });
+    seRiesce([&] { Text4[2]->ScriviBloccato(Formato(s.percA1s(), sei)); });
+    seRiesce([&] { Text4[3]->ScriviBloccato(Formato(s.percMaxAs(), sei)); });
+    if (s.TipoSezione() == "Pilastro")
         Option2->setChecked(true);
     else
         Option1->setChecked(true);
-    aggiornaPannelliMinimi(*s);
+    aggiornaPannelliMinimi(s);
 }
 
 void frmSezione::mostraPianiFlessione(const clsSezBase& s) {

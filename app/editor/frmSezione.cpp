@@ -271,6 +271,8 @@ void frmSezione::PulisciVerifiche() {
     for (auto* l : {Label21, Label22, Label24, Label25, Label27, Label28, Label29, Label31})
         l->clear();
     RichTextBox1->Svuota();
+    risultati_ = Documento();
+    tipoRisultati_ = Risultati::Nessuno;
 }
 
 void frmSezione::mostraPagina(int pagina) {
@@ -327,6 +329,8 @@ void frmSezione::AggiungiSezione() {
     MostraSezione(n);
     // The results on the pages were the previous section's.
     PulisciVerifiche();
+    if (clsSezBase* s = Sezione())
+        MostraDerivati(*s);
     mostraPagina(0);
     ModCalvex::SelezionaTesto(Text1[1]);
     SezioneModificata = 0;
@@ -347,6 +351,11 @@ bool frmSezione::event(QEvent* evento) {
 void frmSezione::closeEvent(QCloseEvent* evento) {
     // A run that lets pending events run works on this window to its end.
     if (verificaInCorso_) {
+        evento->ignore();
+        return;
+    }
+    // Edits not registered are not dropped without a question.
+    if (!chiusuraSenzaDomanda_ && !RegistraModifiche(QStringLiteral("chiudere la Sezione"))) {
         evento->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CampiSezione.h"
+#include "reports/Documento.h"
 #include "shell/ArrayControlli.h"
 #include "shell/ModCalvex.h"
 
@@ -21,6 +22,7 @@ class ListaDueColonne;
 class PulsanteDueStati;
 class TestoRicco;
 struct EsitoNorma;
+struct RelazioneStampa;
 
 // The section editor, one implementation for both kinds of section: the
 // rectangular window (frmSezRett) and the T window (frmSezT) differ only in
@@ -54,6 +56,10 @@ public:
     // Input check, registering, adding.
     void controlladati(bool& Procedi, QString& msg);
     void RegistraSezione(bool& Procedi);
+    // The displays derived from the section that registering refreshes: the
+    // bending page's planes, the design shear and the concrete-only line, the
+    // ductility ratios, the view and panels of the code minimums.
+    void MostraDerivati(clsSezBase& s);
     void AggiungiSezione();
 
     // The window became the active one: the total of sections is refreshed.
@@ -92,6 +98,10 @@ public:
     bool RegistraModifiche(const QString& azione);
     // The question before an action on a window with edits not registered.
     static QString DomandaRegistrazione(const QString& azione);
+    // The window closes because the program decided so (its end, a new or an
+    // opened project, after their own question): no question about edits
+    // not registered.
+    void ChiusuraSenzaDomanda() { chiusuraSenzaDomanda_ = true; }
     // The view of the code minimums for beams (Option1) or columns (Option2).
     void VistaMinimi(bool pilastri);
 
@@ -121,6 +131,15 @@ public:
     void clicTipoRelazione(QRadioButton* opzione);
     void clicAmbitoRelazione(PulsanteDueStati* pulsante);
     void collegaRelazioni();
+
+    // The report or table the results page shows, on paper: "Stampa..."
+    // through the system print dialog, "Esporta PDF..." into a file. Only
+    // the results of a verified section, never during a run.
+    void StampaRisultati();
+    void EsportaPdf();
+    // "Esporta Punti Dominio...": the points of the plane the bending page
+    // shows (the My-Mz curve on its tab) into a CSV file for a spreadsheet.
+    void EsportaPuntiDominio();
 
     // The window flag: 1 after an edit not yet verified.
     int16_t SezioneModificata = 0;
@@ -178,6 +197,7 @@ public:
     CasellaTesto* Text6 = nullptr;
     CasellaTesto* Text7 = nullptr;
     QTabWidget* SSTab2 = nullptr;
+    QPushButton* cmdEsportaPunti = nullptr; // "Esporta Punti Dominio..."
     AreaDisegno* Picture6 = nullptr;
     AreaDisegno* Picture7 = nullptr;
     ListaDueColonne* ListView1 = nullptr;
@@ -215,6 +235,8 @@ public:
     PulsanteDueStati* Check1 = nullptr;
     PulsanteDueStati* Check2 = nullptr;
     TestoRicco* RichTextBox1 = nullptr;
+    QPushButton* cmdStampa = nullptr;     // "Stampa..."
+    QPushButton* cmdEsportaPdf = nullptr; // "Esporta PDF..."
 
 signals:
     // The window is closing: the main window puts its button up again.
@@ -258,16 +280,34 @@ private:
     void registraStaffe(clsSezBase& s);
     // The design run's panel, made hidden.
     void creaPannelloProgetto(QWidget* pagina);
+    // The report box emptied or written, and what it shows kept for paper:
+    // a document replacing the box's, or appended to it.
+    enum class Risultati { Nessuno, RelazioneEstesa, TabellaSezione, TabelleSezioni };
+    void mostraRisultati(TestoRicco* box, const Documento& d, Risultati tipo);
+    void accodaRisultati(TestoRicco* box, const Documento& d);
+    // Whether the page's results may go on paper or into a file: not during
+    // a run; otherwise "Sezione non Verificata" when they are not a verified
+    // section's.
+    bool risultatiEsportabili(bool mostrati);
+    // What the results page shows, laid out for paper.
+    RelazioneStampa relazioneDaStampare();
+    // A name to offer in a save dialog, in the folder last used.
+    QString proponiFile(const QString& nome) const;
 
     TipoSezioneEditor tipo_;
     ModCalvex& mod_;
     bool verificaInCorso_ = false;
+    bool chiusuraSenzaDomanda_ = false;
     // Page 0's section drawing and material models, which the design panel covers.
     QWidget* disegnoSezione_ = nullptr;
     QWidget* modelliMateriali_ = nullptr;
     bool combo1Bloccata_ = false;
     bool combo2Bloccata_ = false;
     bool combo3Bloccata_ = false;
+    // The document the report box shows, and which report it is.
+    Documento risultati_;
+    Risultati tipoRisultati_ = Risultati::Nessuno;
+    QString cartellaEsportazioni_;
 };
 
 } // namespace calvex::app

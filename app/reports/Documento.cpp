@@ -43,6 +43,11 @@ void Documento::Scrivi(const QString& testo, const StileTesto& stile) {
 }
 
 void Documento::Accoda(const Documento& altro) {
+    // The other's first line continues an open last line.
+    const bool aperta = !righe_.empty() && !righe_.back().Chiusa;
+    const int prima = static_cast<int>(righe_.size()) - (aperta ? 1 : 0);
+    for (const auto& [nome, riga] : altro.segni_)
+        segni_.emplace_back(nome, prima + riga);
     for (const RigaDocumento& r : altro.righe_) {
         for (const Frammento& f : r.Frammenti)
             Scrivi(f.Testo, f.Stile);
@@ -50,6 +55,25 @@ void Documento::Accoda(const Documento& altro) {
             ACapo(r.StileFine);
     }
     MargineDestro = std::max(MargineDestro, altro.MargineDestro);
+}
+
+void Documento::Segna(const QString& nome) {
+    segni_.emplace_back(nome, static_cast<int>(righe_.size()));
+}
+
+std::optional<int> Documento::Segno(const QString& nome) const {
+    for (const auto& [n, riga] : segni_)
+        if (n == nome)
+            return riga;
+    return std::nullopt;
+}
+
+std::vector<int> Documento::Segni(const QString& nome) const {
+    std::vector<int> righe;
+    for (const auto& [n, riga] : segni_)
+        if (n == nome)
+            righe.push_back(riga);
+    return righe;
 }
 
 StileTesto Documento::StileCorrente() const {
@@ -95,6 +119,10 @@ QTextCharFormat formato(const StileTesto& s) {
 }
 
 } // namespace
+
+QFont Carattere(const StileTesto& s) {
+    return formato(s).font();
+}
 
 void ScriviInDocumentoTesto(QTextDocument& destinazione, const Documento& d) {
     QTextCursor cursore(&destinazione);

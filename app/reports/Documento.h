@@ -5,9 +5,12 @@
 // text document to print. Every report and table is built as one of these.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QTextDocument;
@@ -56,16 +59,32 @@ public:
     // leaves the device's own width.
     int MargineDestro = 0;
 
+    // A named place between lines, where a printed report puts a drawing or
+    // starts a block of lines: the number of lines written before it (an
+    // open last line counts). A name may mark several places.
+    void Segna(const QString& nome);
+    // The first place of the name; all its places, in order.
+    std::optional<int> Segno(const QString& nome) const;
+    std::vector<int> Segni(const QString& nome) const;
+
 private:
     RigaDocumento& rigaAperta();
     std::vector<RigaDocumento> righe_;
+    std::vector<std::pair<QString, int>> segni_;
 };
+
+// The mark where a block of lines starts that paper keeps on one page when
+// it can: a section's block of a table, a chapter of the report.
+inline constexpr const char* SegnoBlocco = "blocco";
 
 // Plain text: each line's runs joined; every closed line ends with a line
 // feed, a last open line does not.
 QString TestoSemplice(const Documento& d);
 // The lines' texts, an open last line included.
 QStringList RigheTesto(const Documento& d);
+
+// The font a run is written in, the same in the box and on paper.
+QFont Carattere(const StileTesto& s);
 
 // Appends the document at the end of a text document, each run with its
 // font, size, weight and colour (a fixed-pitch face asked for as such).

@@ -12,6 +12,11 @@ using namespace pezzi;
 
 namespace {
 
+// A chapter starts: its heading stays with its lines on paper.
+void capitolo(Documento& d) {
+    d.Segna(QString::fromLatin1(SegnoBlocco));
+}
+
 const QString sigma = QStringLiteral("σ");
 const QString epsilon = QStringLiteral("ε");
 const QString delta = QStringLiteral("Δ");
@@ -96,6 +101,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     const auto vuota = [](Documento& d) { d.ACapo(stili::Corpo()); };
     Documento d;
 
+    capitolo(d);
     Riga(d, {{H, QStringLiteral(" DATI SEZIONE")}});
     Riga(d, {{B, QStringLiteral(" Descrizione:        ") + Q(s.TipoSezione()) +
                      QStringLiteral(": ") + virgolette + Q(s.DescrSezione()) + virgolette}});
@@ -132,6 +138,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     }
     vuota(d);
 
+    capitolo(d);
     Riga(d, {{H, QStringLiteral(" DATI MATERIALI")}});
     const auto materiale = [&](const char* testo, const QString& valore) {
         Riga(d, {{B, QString::fromUtf8(testo) + valore}});
@@ -148,6 +155,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     vuota(d);
 
     // Bending.
+    capitolo(d);
     Riga(d, {{H, TitoloFlessione(s.Ned_x(), s.Med_y(), s.Med_z())}});
     risultatiPiano(d, "y", s.xnY(), s.SigmaInfY(), s.SigmaSupY(), s.Med_y(), s.MrdY());
     if (FlessioneDeviata(s)) {
@@ -157,8 +165,10 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     vuota(d);
     Riga(d, {{B, [&] { return verdettoFlessione(e.Flessione); }}});
     vuota(d);
+    d.Segna(QString::fromLatin1(SegnoDisegniFlessione));
 
     // Shear: |Ved| against the resistances, as on screen.
+    capitolo(d);
     Riga(d, {{H, QStringLiteral(" VERIFICA S.L.U. di TAGLIO")}});
     Riga(d, {{B, [&] {
                   return QStringLiteral(" Taglio di Calcolo Ved = ") + F(taglioCls(e).Ved, "0.00") +
@@ -194,6 +204,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     vuota(d);
 
     // Crack width: what the section holds against the typed limit.
+    capitolo(d);
     Riga(d, {{H, QStringLiteral(" VERIFICA S.L.E. di Fessurazione")}});
     Riga(d, {{B, QStringLiteral(" ")},
              {B, epsilon},
@@ -210,6 +221,7 @@ Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& e, const QStr
     vuota(d);
 
     // Ductility and code minimums: each bound on its own line.
+    capitolo(d);
     Riga(d, {{H, QStringLiteral(" VERIFICA DUTTILITA' E MINIMI DA NORMATIVA")}});
     const QString rientro(37, QLatin1Char(' '));
     const QString non = QStringLiteral(" - NON VERIFICA");

@@ -14,6 +14,10 @@ namespace calvex::app {
 
 Documento RelazioneEstesa(const clsSezBase& s, const EsitiSezione& esiti, const QString& Wlim);
 
+// The mark of the report (Documento::Segno) after the bending results, where
+// a printed report draws the domains.
+inline constexpr const char* SegnoDisegniFlessione = "disegni flessione";
+
 // The heading of the bending results, by the actions: " VERIFICA S.L.U. di "
 // and what acts ("SFORZO NORMALE - ", "FLESSIONE SEMPLICE " ...).
 QString TitoloFlessione(float Ned, float MedY, float MedZ);

@@ -63,10 +63,11 @@ int numeroMostrato(const QLabel* l) {
 void frmSezione::ScriviRelazione(TestoRicco* box) {
     clsSezBase* s = Sezione();
     if (s == nullptr) {
-        MostraDocumento(*box, Documento());
+        mostraRisultati(box, Documento(), Risultati::Nessuno);
         return;
     }
-    MostraDocumento(*box, RelazioneEstesa(*s, GiudicaSezione(*s), txtSLE[6]->Testo()));
+    mostraRisultati(box, RelazioneEstesa(*s, GiudicaSezione(*s), txtSLE[6]->Testo()),
+                    Risultati::RelazioneEstesa);
 }
 
 void frmSezione::ScriviIntest_Tabella(TestoRicco* box) {
@@ -79,7 +80,7 @@ void frmSezione::ScriviIntest_Tabella(TestoRicco* box) {
     strIntest2 = t.strIntest2;
     Documento d;
     ScriviIntestazioneTabella(d, t);
-    AccodaDocumento(*box, d);
+    accodaRisultati(box, d);
 }
 
 void frmSezione::ScriviTabellaSezione(TestoRicco* box) {
@@ -91,16 +92,16 @@ void frmSezione::ScriviTabellaSezione(TestoRicco* box) {
     Documento d;
     ScriviBloccoTabella(d, *s, GiudicaSezione(*s), numeroMostrato(lblSezCorrente),
                         txtSLE[6]->Testo());
-    AccodaDocumento(*box, d);
+    accodaRisultati(box, d);
 }
 
 void frmSezione::ScriviTabellaCorrente(TestoRicco* box) {
-    MostraDocumento(*box, Documento());
+    mostraRisultati(box, Documento(), Risultati::TabellaSezione);
     ScriviIntest_Tabella(box);
     ScriviTabellaSezione(box);
     Documento chiusura;
     ScriviChiusuraTabella(chiusura, strLinea);
-    AccodaDocumento(*box, chiusura);
+    accodaRisultati(box, chiusura);
 }
 
 void frmSezione::ScriviTabelle(TestoRicco* box) {
@@ -111,7 +112,7 @@ void frmSezione::ScriviTabelle(TestoRicco* box) {
     Servizi& servizi = mod_.servizi();
     servizi.CursoreAttesa(true);
     const int ricordata = numeroMostrato(lblSezCorrente);
-    MostraDocumento(*box, Documento());
+    mostraRisultati(box, Documento(), Risultati::Nessuno);
     if (FinestraT())
         servizi.ElaboraEventi();
     Documento d;
@@ -136,8 +137,26 @@ void frmSezione::ScriviTabelle(TestoRicco* box) {
         // The window stays on the failing section, which has no results.
         PulisciVerifiche();
     }
-    MostraDocumento(*box, d);
+    // A table that stopped at a section shows its message, not for paper.
+    if (esito.Procedi)
+        mostraRisultati(box, d, Risultati::TabelleSezioni);
+    else
+        MostraDocumento(*box, d);
     servizi.CursoreAttesa(false);
+}
+
+void frmSezione::mostraRisultati(TestoRicco* box, const Documento& d, Risultati tipo) {
+    MostraDocumento(*box, d);
+    if (box != RichTextBox1)
+        return;
+    risultati_ = d;
+    tipoRisultati_ = tipo;
+}
+
+void frmSezione::accodaRisultati(TestoRicco* box, const Documento& d) {
+    AccodaDocumento(*box, d);
+    if (box == RichTextBox1)
+        risultati_.Accoda(d);
 }
 
 void frmSezione::collegaRelazioni() {
@@ -158,6 +177,16 @@ void sezioneNonVerificata(ModCalvex& mod) {
 }
 
 } // namespace
+
+bool frmSezione::risultatiEsportabili(bool mostrati) {
+    if (verificaInCorso_)
+        return false;
+    if (SezioneModificata == 1 || !mostrati || Sezione() == nullptr) {
+        sezioneNonVerificata(mod_);
+        return false;
+    }
+    return true;
+}
 
 void frmSezione::clicTipoRelazione(QRadioButton* opzione) {
     if (verificaInCorso_)

@@ -195,6 +195,7 @@ TestiTabella TestiIntestazione(const clsSezBase& s) {
 }
 
 void ScriviIntestazioneTabella(Documento& d, const TestiTabella& t) {
+    d.Segna(QString::fromLatin1(SegnoBlocco)); // a section's header and block on one page
     d.MargineDestro = std::max(d.MargineDestro, t.MargineDestro);
     d.Scrivi(t.strLinea, stili::IntestazioneTabella());
     d.Scrivi(t.strIntest1, stili::IntestazioneTabella());
@@ -273,6 +274,12 @@ EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
         const EsitoFlessione f = CalcolaFlessione(*s);
         if (!f.Procedi)
             return errore(ErroreVerificaTabella, n, f.MessaggioErrore);
+        // The crack width too, as a verification run computes it: a section
+        // not verified since it was opened holds none, and a row of zeros
+        // would read as a pass.
+        const EsitoFessure w = CalcolaFessure(*s, LeggiR4(Wlim));
+        if (!w.Procedi)
+            return errore(ErroreVerificaTabella, n, w.Messaggio);
         passi.Verificata(*s);
         ScriviBloccoTabella(d, *s, GiudicaSezione(*s), n, Wlim);
         strLinea = t.strLinea;

@@ -268,8 +268,10 @@ void frmMain::prendiProgetto(const Progetto& p, const QString& percorso) {
     // kind: it closes, and its button launches a new example section again.
     for (const auto tipo : tipi)
         if (primo[tipo] == 0)
-            if (QMdiSubWindow* finestra = editori_[tipo])
+            if (QMdiSubWindow* finestra = editori_[tipo]) {
+                Editore(static_cast<int>(tipo))->ChiusuraSenzaDomanda();
                 finestra->close();
+            }
 
     clsGenCalvex& g = *mod_.GestoreSezioni;
     g.setSezioni(p.Sezioni);

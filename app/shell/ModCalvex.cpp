@@ -1,6 +1,7 @@
 #include "shell/ModCalvex.h"
 
 #include "shell/SezioneEsempio.h"
+#include "shell/Versione.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,7 @@ namespace calvex::app {
 
 namespace {
 
-const QString titoloProgramma = QStringLiteral("Calvex");
+const QString titoloProgramma = QString::fromLatin1(NomeProgramma);
 
 template <typename F> void ignoraErrori(F&& passo) {
     try {

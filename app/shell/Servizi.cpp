@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTime>
@@ -174,6 +176,20 @@ QString ServiziQt::NomeFileSalva(const QString& titolo, const QString& filtro,
         dialogo.selectFile(nome);
     }
     return {};
+}
+
+EsitoStampa ServiziQt::Stampa(const QString& titolo, const QPageLayout& pagina,
+                              const std::function<int(QPagedPaintDevice&)>& disegna) {
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setDocName(titolo);
+    stampante.setPageLayout(pagina);
+    QPrintDialog dialogo(&stampante, QApplication::activeWindow());
+    dialogo.setWindowTitle(QStringLiteral("Stampa"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return EsitoStampa::Annullata;
+    if (disegna(stampante) == 0 || stampante.printerState() == QPrinter::Error)
+        return EsitoStampa::Rifiutata;
+    return EsitoStampa::Stampata;
 }
 
 } // namespace calvex::app

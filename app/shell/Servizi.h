@@ -5,13 +5,19 @@
 // receives it; tests give a recording fake.
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
 
 namespace calvex::app {
 
 enum class IconaMessaggio { Nessuna, Critica, Domanda };
 enum class PulsantiMessaggio { Ok, SiNoAnnulla };
 enum class RispostaMessaggio { Ok, Si, No, Annulla };
+enum class EsitoStampa { Stampata, Annullata, Rifiutata };
 
 struct VersioneProgramma {
     int major, minor, revision;
@@ -43,6 +49,12 @@ public:
                                  const QString& dove) = 0;
     virtual QString NomeFileSalva(const QString& titolo, const QString& filtro,
                                   const QString& dove) = 0;
+    // The system print dialog for a document (titolo names it in the print
+    // queue) laid out on pagina; when the user confirms, disegna paints the
+    // pages onto the printer chosen and returns how many it painted, 0 when
+    // the printer refused them.
+    virtual EsitoStampa Stampa(const QString& titolo, const QPageLayout& pagina,
+                               const std::function<int(QPagedPaintDevice&)>& disegna) = 0;
     virtual VersioneProgramma Versione() const;
 };
 
@@ -67,6 +79,8 @@ public:
                          const QString& dove) override;
     QString NomeFileSalva(const QString& titolo, const QString& filtro,
                           const QString& dove) override;
+    EsitoStampa Stampa(const QString& titolo, const QPageLayout& pagina,
+                       const std::function<int(QPagedPaintDevice&)>& disegna) override;
 };
 
 } // namespace calvex::app

@@ -293,6 +293,9 @@ void frmMain::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    for (const int tipo : {SezioneRettangolare, SezioneT})
+        if (frmSezione* e = Editore(tipo))
+            e->ChiusuraSenzaDomanda();
     area_->closeAllSubWindows();
     if (!area_->subWindowList().isEmpty()) {
         evento->ignore();

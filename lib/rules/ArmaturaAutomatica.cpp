@@ -133,6 +133,20 @@ void clsGenCalvex::ImpostaFerriNorm(int16_t PosFer, bool& Procedi, std::string& 
     Procedi = false;
 }
 
+namespace {
+
+// The width a layer's bars are counted on when it grows: the section's Base,
+// except the bottom layer of a T section, which lies in the web (counted on
+// the flange it would take bars that do not fit).
+double larghezzaFila(const clsSezBase& s, int16_t PosFer) {
+    if (PosFer == static_cast<int16_t>(PosizioneFerri::As_inf))
+        if (const auto* t = dynamic_cast<const clsSezT*>(&s))
+            return t->BaseInf();
+    return s.Base();
+}
+
+} // namespace
+
 void clsGenCalvex::aumentaFerri(int16_t PosFer, bool& Procedi, std::string& msg) {
     Procedi = true;
     const auto sez = sezioneCorrente();
@@ -143,8 +157,7 @@ void clsGenCalvex::aumentaFerri(int16_t PosFer, bool& Procedi, std::string& msg)
         if (!ricerca.passo())
             break;
         if (ricerca.d > 0)
-            // Counted on the section's Base for every layer and both shapes.
-            nMaxFila = std::floor((static_cast<double>(sez->Base()) - 2.0 * sez->Copriferro_Inf()) /
+            nMaxFila = std::floor((larghezzaFila(*sez, PosFer) - 2.0 * sez->Copriferro_Inf()) /
                                   (2.0 * ricerca.d)) -
                        1.0;
         // A NaN width (Base or cover) counts as one that no row fits.

@@ -5,6 +5,7 @@
 
 #include "ServiziFinti.h"
 #include "editor/frmSezione.h"
+#include "shell/CasellaTesto.h"
 #include "shell/Controlli.h"
 #include "shell/ModCalvex.h"
 #include "shell/frmMain.h"
@@ -15,6 +16,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <QPushButton>
+
+#include <map>
 #include <memory>
 
 namespace calvex::app {
@@ -39,6 +43,50 @@ inline void ApriPagina(QTabWidget* pagine, int pagina) {
     QTabBar* linguette = pagine->tabBar();
     QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(pagina).center());
     QCOMPARE(pagine->currentIndex(), pagina);
+}
+
+// Types each text into its box of page 0 as the user does, replacing what
+// the box held; an empty text deletes it.
+inline void Digita(frmSezione& e, const std::map<int, QString>& testi) {
+    ApriPagina(e.SSTab1, 0);
+    for (const auto& [i, testo] : testi) {
+        ModCalvex::SelezionaTesto(e.Text1[i]);
+        if (testo.isEmpty())
+            QTest::keyClick(e.Text1[i], Qt::Key_Delete);
+        else
+            QTest::keyClicks(e.Text1[i], testo);
+    }
+}
+
+// A valid section of the window's kind, with bars and actions (for the T an
+// 800 x 150 flange on a 300 web); the extra texts replace or add boxes.
+inline std::map<int, QString> SezioneValida(const frmSezione& e,
+                                            const std::map<int, QString>& altro = {}) {
+    std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
+                                    {13, "100"}, {14, "80"}, {15, "60"}};
+    if (e.FinestraT()) {
+        testi[1] = QStringLiteral("800");
+        testi[24] = QStringLiteral("300");
+        testi[25] = QStringLiteral("150");
+    }
+    for (const auto& [i, t] : altro)
+        testi[i] = t;
+    return testi;
+}
+
+// A click on a button the user can press.
+inline void Premi(QPushButton* pulsante) {
+    QVERIFY(pulsante->isEnabled());
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+}
+
+// Whether a picture holds nothing but white.
+inline bool Bianca(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
 }
 
 struct ProgrammaDiProva {

@@ -5,6 +5,8 @@
 
 #include "shell/Servizi.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QStringList>
 
 #include <deque>
@@ -18,6 +20,12 @@ struct DialogoFileRegistrato {
     QString filtro;
     QString dove;
     bool salva;
+};
+
+struct StampaRegistrata {
+    QString titolo;
+    QPageLayout pagina;
+    int pagine; // painted onto the printer; 0 when it refused or was never reached
 };
 
 struct MessaggioRegistrato {
@@ -62,6 +70,23 @@ public:
         return fileScelto({titolo, filtro, dove, true});
     }
 
+    // The print dialog: the user confirms unless told to cancel; the printer
+    // is a PDF writer in memory (its bytes kept in pdfStampato), or refuses.
+    EsitoStampa Stampa(const QString& titolo, const QPageLayout& pagina,
+                       const std::function<int(QPagedPaintDevice&)>& disegna) override {
+        stampe.push_back({titolo, pagina, 0});
+        if (annullaStampa)
+            return EsitoStampa::Annullata;
+        if (stampanteRifiuta)
+            return EsitoStampa::Rifiutata;
+        QBuffer buffer(&pdfStampato);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter stampante(&buffer);
+        stampante.setPageLayout(pagina);
+        stampe.back().pagine = disegna(stampante);
+        return stampe.back().pagine > 0 ? EsitoStampa::Stampata : EsitoStampa::Rifiutata;
+    }
+
     std::vector<MessaggioRegistrato> messaggi;
     std::deque<RispostaMessaggio> risposte;
     int beep = 0;
@@ -77,6 +102,10 @@ public:
     // or none left: the dialog is cancelled.
     std::deque<QString> fileScelti;
     std::vector<DialogoFileRegistrato> dialoghiFile;
+    std::vector<StampaRegistrata> stampe;
+    bool annullaStampa = false;
+    bool stampanteRifiuta = false;
+    QByteArray pdfStampato;
 
 private:
     QString fileScelto(DialogoFileRegistrato dialogo) {

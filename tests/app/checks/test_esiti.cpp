@@ -190,6 +190,39 @@ private slots:
         QCOMPARE(fallita.TestoDelta, QStringLiteral("Δ = 0,00"));
     }
 
+    // The crack width follows the moment on screen, and a hogging moment
+    // cracks the top bars: the worked example (3f16 in tension, none in
+    // compression, 80 kNm: Wk 0,302 mm) the right way up and upside down.
+    void crackWidthOfTheMomentShownAndOfHogging_data() {
+        QTest::addColumn<bool>("negativo");
+        QTest::newRow("sagging") << false;
+        QTest::newRow("hogging") << true;
+    }
+    void crackWidthOfTheMomentShownAndOfHogging() {
+        QFETCH(bool, negativo);
+        SezioniProva p;
+        auto s = p.rettangolo(0, negativo ? -120.0F : 120.0F);
+        const char* barre = "3f16";
+        const float area = p.g.EstraiAs(barre);
+        // The bars in tension where the moment puts them, none on the other side.
+        s->setstringaAs_inf(negativo ? "" : barre);
+        s->setAs_inf(negativo ? 0.0F : area);
+        s->setstringaAs_sup(negativo ? barre : "");
+        s->setAs_sup(negativo ? area : 0.0F);
+        s->setfctm(2.56F);
+        s->setEc(31476.0F);
+        QVERIFY(CalcolaFessure(*s, 0.3F).Procedi); // at 120 kNm first
+        s->setMed_y(negativo ? -80.0F : 80.0F);
+        const EsitoFessure e = CalcolaFessure(*s, 0.3F);
+        QVERIFY(e.Procedi);
+        QVERIFY2(std::fabs(e.Wk - 0.302F) < 0.001F, qPrintable(QString::number(e.Wk)));
+        QVERIFY(std::fabs(e.EPSsm - 0.001115F) < 0.000002F);
+        QVERIFY(std::fabs(e.DELTAsm - 159.6F) < 0.1F);
+        QVERIFY(!e.Verifica); // 0,302 > 0,3
+        QCOMPARE(s->Wk(), e.Wk);
+        QCOMPARE(s->Med_Fes(), s->Med_y());
+    }
+
     // Each code rule at its bounds, on a 100 x 100 beam (area 10 000 mm²,
     // d = 80 mm) with fyk 1400: percMinAs 0,001, percMaxAs 0,0025.
     void codeRules_data() {
@@ -231,6 +264,13 @@ private slots:
         QTest::newRow("As = AsMax") << areaDa(AsMax, 0) << area << "= 400,00 mmq" << passa;
         QTest::newRow("As above AsMax")
             << areaDa(AsMax, 1) << area << "= 400,00 mmq" << diminuisciTesa;
+        QTest::newRow("hogging: the top layer is the tensioned one")
+            << Modifica([](clsSezBase& s) {
+                   s.setMed_y(-10);
+                   s.setAs_inf(s.AsMin()); // enough, but in compression
+                   s.setAs_sup(std::nextafter(s.AsMin(), 0.0F));
+               })
+            << area << "" << aumentaTesa;
         const Riga staffe = &EsitoNorma::Staffe;
         QTest::newRow("column: stirrup area 0 = minimum 0") << Modifica([](clsSezBase& s) {
             s.setTipoSezione("Pilastro");

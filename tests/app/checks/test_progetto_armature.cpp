@@ -26,18 +26,6 @@ namespace {
 
 using Programma = ProgrammaDiProva;
 
-// Types each text into its box of page 0, replacing what the box held.
-void digita(frmSezione& e, const std::map<int, QString>& testi) {
-    ApriPagina(e.SSTab1, 0);
-    for (const auto& [i, testo] : testi) {
-        ModCalvex::SelezionaTesto(e.Text1[i]);
-        if (testo.isEmpty())
-            QTest::keyClick(e.Text1[i], Qt::Key_Delete);
-        else
-            QTest::keyClicks(e.Text1[i], testo);
-    }
-}
-
 // A beam 300 x 500 (T: an 800 x 150 flange on a 300 web) with My 150 kNm
 // and Tz 100 kN, no axial force, no moment Mz.
 std::map<int, QString> trave(const frmSezione& e, std::map<int, QString> altro = {}) {
@@ -53,11 +41,6 @@ std::map<int, QString> trave(const frmSezione& e, std::map<int, QString> altro =
     return testi;
 }
 
-void premi(QPushButton* pulsante) {
-    QVERIFY(pulsante->isEnabled());
-    QTest::mouseClick(pulsante, Qt::LeftButton);
-}
-
 // "Progetto Armature" with a clock that moves 0.05 s at each pass of
 // pending events, so that every stage wait ends; `utente` acts meanwhile.
 void progetta(Programma& p, frmSezione& e, std::function<void()> utente = {}) {
@@ -66,7 +49,7 @@ void progetta(Programma& p, frmSezione& e, std::function<void()> utente = {}) {
         if (utente)
             utente();
     };
-    premi(e.Command1);
+    Premi(e.Command1);
     p.servizi.allElaborazione = nullptr;
 }
 
@@ -128,8 +111,8 @@ private slots:
             Programma p;
             frmSezione& e = p.apri(tipo);
             QVERIFY(!e.Frame16->isVisible());
-            digita(e, trave(e, {{14, My}, {18, "2f12"}, {20, "3f12"}}));
-            premi(e.Command8); // verified with the bars typed
+            Digita(e, trave(e, {{14, My}, {18, "2f12"}, {20, "3f12"}}));
+            Premi(e.Command8); // verified with the bars typed
             QCOMPARE(e.SezioneModificata, int16_t{0});
             const Strato sinistra = strato(e, 18), destra = strato(e, 20);
             ApriPagina(e.SSTab1, 3);
@@ -183,7 +166,7 @@ private slots:
             QVERIFY(e.Label19[4]->text().isEmpty());
             QCOMPARE(e.Label22->text(),
                      tipo == 1 ? QStringLiteral("VERIFICA") : QStringLiteral("Verifica"));
-            premi(e.Command8);
+            Premi(e.Command8);
             QVERIFY(p.servizi.messaggi.empty());
             QCOMPARE(e.Label19[4]->text(), QStringLiteral("VERIFICA"));
             QCOMPARE(s.stringaAs_inf(), sotto.barre.toStdString());
@@ -198,18 +181,18 @@ private slots:
     void stirrupLegsAsTyped() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e));
+        Digita(e, trave(e));
         ApriPagina(e.SSTab1, 3);
         ModCalvex::SelezionaTesto(e.Text9[2]);
         QTest::keyClicks(e.Text9[2], QStringLiteral("4"));
-        premi(e.Command8);
+        Premi(e.Command8);
         QCOMPARE(e.Sezione()->nBracciaStaffe(), int16_t{4});
         ApriPagina(e.SSTab1, 3);
         ModCalvex::SelezionaTesto(e.Text9[2]);
         QTest::keyClicks(e.Text9[2], QStringLiteral("2"));
         progetta(p, e);
         QCOMPARE(e.Sezione()->nBracciaStaffe(), int16_t{2});
-        premi(e.Command8);
+        Premi(e.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         QCOMPARE(e.Label19[4]->text(), QStringLiteral("VERIFICA"));
     }
@@ -218,7 +201,7 @@ private slots:
     void momentInTheOtherPlane() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e, {{16, "60"}, {18, "2f14"}, {20, "2f14"}}));
+        Digita(e, trave(e, {{16, "60"}, {18, "2f14"}, {20, "2f14"}}));
         progetta(p, e);
         QVERIFY(p.servizi.messaggi.empty());
         const QString pianoZ = QStringLiteral("Impostazione Ferri Minimi da Normativa AsY\n"
@@ -245,7 +228,7 @@ private slots:
     void excessiveShear() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e, {{15, "2000"}}));
+        Digita(e, trave(e, {{15, "2000"}}));
         std::vector<float> diametri;
         progetta(p, e, [&] {
             const float d = LeggiR4(e.Text9[1]->Testo());
@@ -283,7 +266,7 @@ private slots:
         QFETCH(bool, esc);
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e, {{14, "250"}}));
+        Digita(e, trave(e, {{14, "250"}}));
         int dopo = -1;
         progetta(p, e, [&] {
             if (dopo >= 0) {
@@ -321,7 +304,7 @@ private slots:
     void emptyLayersGetPlaceholders() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e, {{8, ""}, {9, ""}, {16, "60"}}));
+        Digita(e, trave(e, {{8, ""}, {9, ""}, {16, "60"}}));
         QVERIFY(e.Text1[19]->Testo().isEmpty());
         int passo = 0;
         progetta(p, e, [&] {
@@ -358,7 +341,7 @@ private slots:
     void failedStepEndsTheRun() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e, {{14, "5000"}}));
+        Digita(e, trave(e, {{14, "5000"}}));
         progetta(p, e);
         QCOMPARE(p.servizi.messaggi.size(), std::size_t{1});
         const QString msg = p.servizi.messaggi[0].testo;
@@ -369,7 +352,7 @@ private slots:
         QVERIFY(!e.ProgettoInCorso);
         QVERIFY(!e.VerificaInCorso());
         // "Chiudi" hides the panel.
-        premi(e.Command2);
+        Premi(e.Command2);
         QVERIFY(!e.Frame16->isVisible());
     }
 
@@ -379,10 +362,10 @@ private slots:
     void noRunInsideARun() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, trave(e));
-        premi(e.Command8);
-        premi(e.Command3);
-        digita(e, trave(e));
+        Digita(e, trave(e));
+        Premi(e.Command8);
+        Premi(e.Command3);
+        Digita(e, trave(e));
         int dentro = 0;
         progetta(p, e, [&] {
             if (++dentro == 4)
@@ -408,11 +391,11 @@ private slots:
         QVERIFY(e.isVisible());
         QVERIFY(p.servizi.messaggi.empty());
 
-        premi(e.Command2);
+        Premi(e.Command2);
         e.RichTextBox2->Svuota();
-        digita(e, {{14, "160"}});
+        Digita(e, {{14, "160"}});
         p.servizi.allElaborazione = [&] { QTest::mouseClick(e.Command1, Qt::LeftButton); };
-        premi(e.Command8);
+        Premi(e.Command8);
         p.servizi.allElaborazione = nullptr;
         QVERIFY(!e.Frame16->isVisible());
         QVERIFY(registro(e).isEmpty());

@@ -31,63 +31,38 @@ namespace {
 
 using Programma = ProgrammaDiProva;
 
-// Types each text into its box of page 0, replacing what the box held.
-void digita(frmSezione& e, const std::map<int, QString>& testi) {
-    ApriPagina(e.SSTab1, 0);
-    for (const auto& [i, testo] : testi) {
-        ModCalvex::SelezionaTesto(e.Text1[i]);
-        if (testo.isEmpty())
-            QTest::keyClick(e.Text1[i], Qt::Key_Delete);
-        else
-            QTest::keyClicks(e.Text1[i], testo);
-    }
-}
-
-// A section of the window's kind with bars, actions and, for the T, its web.
-std::map<int, QString> sezione(const frmSezione& e, std::map<int, QString> altro = {}) {
-    std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
-                                    {13, "100"}, {14, "80"}, {15, "60"}};
-    if (e.FinestraT()) {
-        testi[1] = QStringLiteral("800");
-        testi[24] = QStringLiteral("300");
-        testi[25] = QStringLiteral("150");
-    }
-    for (auto& [i, t] : altro)
-        testi[i] = t;
-    return testi;
-}
-
-void premi(QPushButton* pulsante) {
-    QVERIFY(pulsante->isEnabled());
-    QTest::mouseClick(pulsante, Qt::LeftButton);
-}
-
-bool bianca(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
-}
-
-// Every result control of the window as the clearing leaves it.
-void risultatiPuliti(const frmSezione& e) {
-    QVERIFY(bianca(e.Picture6->Immagine()));
-    QVERIFY(bianca(e.Picture7->Immagine()));
-    QVERIFY(bianca(e.Picture8->Immagine()));
+// Every result control of the window as the clearing leaves it. A section
+// just arrived at shows, in place of the cleared registering displays, those
+// that follow from its own stored data.
+void risultatiPuliti(const frmSezione& e, bool arrivata = false) {
+    QVERIFY(Bianca(e.Picture6->Immagine()));
+    QVERIFY(Bianca(e.Picture7->Immagine()));
+    QVERIFY(Bianca(e.Picture8->Immagine()));
     QCOMPARE(e.ListView1->topLevelItemCount(), 0);
     QCOMPARE(e.ListView2->topLevelItemCount(), 0);
     QCOMPARE(e.ListView3->topLevelItemCount(), 0);
-    QVERIFY(e.Text8[2]->Testo().isEmpty());
-    for (int i = 1; i <= 4; ++i)
-        QVERIFY(e.Label19[i]->text().isEmpty());
+    if (arrivata) {
+        const clsSezBase& s = *e.Sezione();
+        QCOMPARE(e.Text8[2]->Testo(), TestoGenerale(s.Ved("Z")));
+        QVERIFY(e.Label19[1]->text().startsWith(QStringLiteral("Vrd =")));
+        QCOMPARE(e.Text4[1]->Testo(), Formato(s.percMinAs(), QStringLiteral("0.000000")));
+        QCOMPARE(e.Option2->isChecked(), s.TipoSezione() == "Pilastro");
+        QCOMPARE(e.Label14[14]->text(),
+                 Formato(0.003 * s.AreaLorda(), QStringLiteral("0.00")) + QStringLiteral(" mmq"));
+    } else {
+        QVERIFY(e.Text8[2]->Testo().isEmpty());
+        QVERIFY(e.Label19[1]->text().isEmpty());
+        QVERIFY(e.Label19[2]->text().isEmpty());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(e.Text4[i]->Testo().isEmpty());
+    }
+    QVERIFY(e.Label19[3]->text().isEmpty());
+    QVERIFY(e.Label19[4]->text().isEmpty());
     QVERIFY(e.Text9[4]->Testo().isEmpty());
     QVERIFY(e.Text9[5]->Testo().isEmpty());
     QCOMPARE(e.lblSLE[0]->text(), QStringLiteral("Verifica non eseguita"));
     QCOMPARE(e.Label6->text(), QStringLiteral("ε  = 0"));
     QCOMPARE(e.Label8->text(), QStringLiteral("Δ  = 0"));
-    for (int i = 1; i <= 3; ++i)
-        QVERIFY(e.Text4[i]->Testo().isEmpty());
     for (const QLabel* l :
          {e.Label21, e.Label22, e.Label24, e.Label25, e.Label27, e.Label28, e.Label29, e.Label31})
         QVERIFY(l->text().isEmpty());
@@ -119,16 +94,16 @@ private slots:
         QFETCH(int, tipo);
         Programma p;
         frmSezione& e = p.apri(tipo);
-        digita(e, sezione(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        Digita(e, SezioneValida(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
         QCOMPARE(e.SezioneModificata, int16_t{1});
-        premi(e.Command8);
+        Premi(e.Command8);
 
         QVERIFY(p.servizi.messaggi.empty());
         QCOMPARE(e.SSTab1->currentIndex(), 2);
         QCOMPARE(p.servizi.cursore, (std::vector<bool>{true, false}));
         // Bending: both planes drawn and listed.
-        QVERIFY(!bianca(e.Picture6->Immagine()));
-        QVERIFY(!bianca(e.Picture7->Immagine()));
+        QVERIFY(!Bianca(e.Picture6->Immagine()));
+        QVERIFY(!Bianca(e.Picture7->Immagine()));
         QVERIFY(e.ListView1->topLevelItemCount() > 100);
         QVERIFY(e.ListView2->topLevelItemCount() > 100);
         // Shear, crack width, code rules.
@@ -167,8 +142,8 @@ private slots:
         Programma p;
         frmSezione& e = p.apri(tipo);
         QVERIFY(!e.SSTab2->isTabVisible(2));
-        digita(e, sezione(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e, {{16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        Premi(e.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         QVERIFY(e.SSTab2->isTabVisible(1));
         QVERIFY(e.SSTab2->isTabVisible(2));
@@ -178,7 +153,7 @@ private slots:
         ApriPagina(e.SSTab2, 2);
         const EsitoDeviata atteso = CalcolaDeviata(*e.Sezione());
         QVERIFY2(atteso.Calcolato, qPrintable(atteso.Messaggio));
-        QVERIFY(!bianca(e.Picture8->Immagine()));
+        QVERIFY(!Bianca(e.Picture8->Immagine()));
         QCOMPARE(e.Picture8->Immagine(), disegnoMyMz(*e.Picture8, atteso));
         QCOMPARE(e.ListView3->headerItem()->text(0), QStringLiteral("Mrd,y"));
         QCOMPARE(e.ListView3->headerItem()->text(1), QStringLiteral("Mrd,z"));
@@ -190,12 +165,12 @@ private slots:
         QTest::keyClick(e.Text1[14], Qt::Key_5);
         risultatiPuliti(e);
 
-        digita(e, {{16, ""}});
-        premi(e.Command8);
+        Digita(e, {{16, ""}});
+        Premi(e.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         QVERIFY(!e.SSTab2->isTabVisible(1));
         QVERIFY(!e.SSTab2->isTabVisible(2));
-        QVERIFY(bianca(e.Picture8->Immagine()));
+        QVERIFY(Bianca(e.Picture8->Immagine()));
         QCOMPARE(e.ListView3->topLevelItemCount(), 0);
     }
 
@@ -205,12 +180,12 @@ private slots:
     void exactBiaxialFailureShowsItsMessage() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e, {{13, "5000"}, {16, "15"}, {18, "2f14"}, {20, "2f14"}}));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e, {{13, "5000"}, {16, "15"}, {18, "2f14"}, {20, "2f14"}}));
+        Premi(e.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         QVERIFY(!e.Command8->isEnabled());
         QCOMPARE(e.SezioneModificata, int16_t{0});
-        QVERIFY(!bianca(e.Picture6->Immagine()));
+        QVERIFY(!Bianca(e.Picture6->Immagine()));
         QCOMPARE(GiudicaFlessione(*e.Sezione()).Verdetto,
                  QStringLiteral("Ned fuori dal dominio di rottura - NON VERIFICA"));
 
@@ -231,14 +206,14 @@ private slots:
     void runWritesTheChosenReport() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e));
-        premi(e.Command8);
-        premi(e.Command3);
-        digita(e, sezione(e, {{14, "120"}}));
+        Digita(e, SezioneValida(e));
+        Premi(e.Command8);
+        Premi(e.Command3);
+        Digita(e, SezioneValida(e, {{14, "120"}}));
         ApriPagina(e.SSTab1, 6);
         QTest::mouseClick(e.Option3, Qt::LeftButton, {}, QPoint(6, e.Option3->height() / 2));
         QCOMPARE(p.servizi.messaggi.back().testo, QStringLiteral("Sezione non Verificata"));
-        premi(e.Command8);
+        Premi(e.Command8);
         QVERIFY(e.RichTextBox1->toPlainText().startsWith(QStringLiteral(" DATI SEZIONE\n")));
 
         ApriPagina(e.SSTab1, 6);
@@ -248,7 +223,7 @@ private slots:
         QVERIFY(e.Check2->isChecked());
         ApriPagina(e.SSTab1, 0);
         QTest::keyClick(e.Text1[14], Qt::Key_5);
-        premi(e.Command8);
+        Premi(e.Command8);
         const QString tabella = e.RichTextBox1->toPlainText();
         QCOMPARE(tabella.count(QStringLiteral("| Sez.N. |")), 2);
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
@@ -271,8 +246,8 @@ private slots:
         QFETCH(bool, travi);
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e, {{22, tipo}}));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e, {{22, tipo}}));
+        Premi(e.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         QCOMPARE(e.Option1->isEnabled(), travi);
         QCOMPARE(e.Option2->isEnabled(), !travi);
@@ -283,8 +258,8 @@ private slots:
     void columnViewByAClick() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e, {{22, "Pilastro"}}));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e, {{22, "Pilastro"}}));
+        Premi(e.Command8);
         ApriPagina(e.SSTab1, 5);
         QVERIFY(e.Option2->isChecked());
         e.Label14[17]->clear();
@@ -302,8 +277,8 @@ private slots:
     void failedDomainLeavesTheRunOpen() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e, {{2, "1e30"}}));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e, {{2, "1e30"}}));
+        Premi(e.Command8);
         QCOMPARE(p.servizi.messaggi.size(), std::size_t{1});
         QCOMPARE(p.servizi.messaggi[0].titolo, QStringLiteral("Calcolo Dominio di Rottura"));
         QVERIFY(e.RichTextBox1->toPlainText().isEmpty());
@@ -316,13 +291,13 @@ private slots:
     void browsingSkipsTheOtherKind() {
         Programma p;
         frmSezione& r = p.apri(1);
-        digita(r, sezione(r));
-        premi(r.Command8);
+        Digita(r, SezioneValida(r));
+        Premi(r.Command8);
         frmSezione& t = p.apri(2);
         p.finestra->areaDocumenti()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(r.parentWidget()));
-        premi(r.Command3);
-        risultatiPuliti(r); // section 1's results do not stay beside section 3
+        Premi(r.Command3);
+        risultatiPuliti(r, true); // section 1's results do not stay beside section 3
         QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
         QCOMPARE(r.lblSezTot->text(), QStringLiteral("3"));
         QVERIFY(r.Command4->isEnabled());
@@ -332,7 +307,7 @@ private slots:
         QVERIFY(!t.Command4->isEnabled());
         QVERIFY(!t.Command5->isEnabled());
 
-        premi(r.Command4);
+        Premi(r.Command4);
         QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("1"));
         QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{1});
         QCOMPARE(p.mod.SezRettCorrente.get(), p.mod.GestoreSezioni->SezRet(1).get());
@@ -341,11 +316,11 @@ private slots:
         QVERIFY(r.ListView1->topLevelItemCount() > 0);
         QVERIFY(!r.Command8->isEnabled());
         QVERIFY(r.Command5->isEnabled());
-        premi(r.Command5);
+        Premi(r.Command5);
         QCOMPARE(r.lblSezCorrente->text(), QStringLiteral("3"));
         // Section 3 is the example section: its check fails, and section 1's
         // results are no longer shown.
-        risultatiPuliti(r);
+        risultatiPuliti(r, true);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r.Text1[1]));
         // No section of the kind further on: a beep.
         const int beep = p.servizi.beep;
@@ -359,14 +334,14 @@ private slots:
     void leavingAnEditedSection() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e));
-        premi(e.Command8);
-        premi(e.Command3);
-        digita(e, sezione(e, {{14, "95"}}));
+        Digita(e, SezioneValida(e));
+        Premi(e.Command8);
+        Premi(e.Command3);
+        Digita(e, SezioneValida(e, {{14, "95"}}));
         clsSezBase& seconda = *e.Sezione();
 
         p.servizi.risposte = {RispostaMessaggio::Annulla};
-        premi(e.Command4);
+        Premi(e.Command4);
         QCOMPARE(p.servizi.messaggi.back().testo,
                  QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono "
                                 "state registrate\n\nRegistrare Modifiche prima di spostarsi alla "
@@ -376,24 +351,24 @@ private slots:
         QCOMPARE(e.SezioneModificata, int16_t{1});
         QCOMPARE(e.Text1[14]->Testo(), QStringLiteral("95"));
 
-        digita(e, {{1, "abc"}});
+        Digita(e, {{1, "abc"}});
         p.servizi.risposte = {RispostaMessaggio::Si};
-        premi(e.Command4);
+        Premi(e.Command4);
         QCOMPARE(p.servizi.messaggi.back().testo,
                  QStringLiteral("Inserire Base Sezione con Formato numerico corretto."));
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("2"));
         QCOMPARE(seconda.Base(), 0.0F);
 
         p.servizi.risposte = {RispostaMessaggio::No};
-        premi(e.Command4);
+        Premi(e.Command4);
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("1"));
         QCOMPARE(seconda.Base(), 0.0F);
         QCOMPARE(seconda.Med_y(), 0.0F);
 
-        premi(e.Command5);
-        digita(e, sezione(e, {{14, "95"}}));
+        Premi(e.Command5);
+        Digita(e, SezioneValida(e, {{14, "95"}}));
         p.servizi.risposte = {RispostaMessaggio::Si};
-        premi(e.Command4);
+        Premi(e.Command4);
         QCOMPARE(e.lblSezCorrente->text(), QStringLiteral("1"));
         QCOMPARE(seconda.Base(), 300.0F);
         QCOMPARE(seconda.Med_y(), 95.0F);
@@ -404,10 +379,10 @@ private slots:
     void noRunInsideARun() {
         Programma p;
         frmSezione& e = p.apri(1);
-        digita(e, sezione(e));
-        premi(e.Command8);
-        premi(e.Command3);
-        digita(e, sezione(e));
+        Digita(e, SezioneValida(e));
+        Premi(e.Command8);
+        Premi(e.Command3);
+        Digita(e, SezioneValida(e));
         int dentro = 0;
         p.servizi.allElaborazione = [&] {
             ++dentro;
@@ -418,7 +393,7 @@ private slots:
             QVERIFY(!e.parentWidget()->close());
         };
         p.servizi.cursore.clear();
-        premi(e.Command8);
+        Premi(e.Command8);
         p.servizi.allElaborazione = nullptr;
         QVERIFY(dentro > 0);
         QCOMPARE(p.servizi.cursore, (std::vector<bool>{true, false}));

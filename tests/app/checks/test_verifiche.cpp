@@ -30,15 +30,6 @@ namespace {
 using Programma = ProgrammaDiProva;
 using Guasto = std::function<void(clsSezBase&)>;
 
-// Types each text into its box of page 0, replacing what the box held.
-void digita(frmSezione& e, const std::map<int, QString>& testi) {
-    e.SSTab1->setCurrentIndex(0);
-    for (const auto& [i, testo] : testi) {
-        ModCalvex::SelezionaTesto(e.Text1[i]);
-        QTest::keyClicks(e.Text1[i], testo);
-    }
-}
-
 // A beam 300 x 500 with 3f16 below and 2f14 above, registered (the checks are
 // then run one at a time; the run behind "Registra Dati e Verifica" has tests
 // of its own); the extra texts replace or add boxes.
@@ -47,7 +38,7 @@ void trave(Programma& p, frmSezione& e, std::map<int, QString> altro = {}) {
                                     {13, "100"}, {14, "80"}, {15, "-300"}};
     for (auto& [i, t] : altro)
         testi[i] = t;
-    digita(e, testi);
+    Digita(e, testi);
     bool procedi = false;
     e.RegistraSezione(procedi);
     QVERIFY(procedi);
@@ -56,14 +47,6 @@ void trave(Programma& p, frmSezione& e, std::map<int, QString> altro = {}) {
 
 QColor sfondo(const QLabel* l) {
     return l->palette().color(QPalette::Window);
-}
-
-bool bianca(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
 }
 
 // The picture as the core draws the plot of the section's plane with the
@@ -106,7 +89,7 @@ private slots:
         QCOMPARE(p.servizi.eventi, 1);
         QCOMPARE(e.SSTab2->currentIndex(), 0);
         QCOMPARE(e.Picture6->Immagine(), attesa(*e.Picture6, s, QStringLiteral("Y")));
-        QVERIFY(bianca(e.Picture7->Immagine()));
+        QVERIFY(Bianca(e.Picture7->Immagine()));
         std::vector<float> N;
         s.Ny_Dominio(N);
         QCOMPARE(e.ListView1->topLevelItemCount(), static_cast<int>(N.size()) - 1);
@@ -222,9 +205,9 @@ private slots:
         QCOMPARE(s.MrdZ() == 12345.0F, Y); // "Z" not attempted after "Y"
         QCOMPARE(e.SSTab2->currentIndex(), Y ? 0 : 1);
         // The "Y" plot stays when "Z" fails, without a verdict.
-        QCOMPARE(bianca(e.Picture6->Immagine()), Y);
+        QCOMPARE(Bianca(e.Picture6->Immagine()), Y);
         QCOMPARE(e.ListView1->topLevelItemCount() > 0, !Y);
-        QVERIFY(bianca(e.Picture7->Immagine()));
+        QVERIFY(Bianca(e.Picture7->Immagine()));
         QCOMPARE(p.servizi.eventi, Y ? 0 : 1);
     }
 

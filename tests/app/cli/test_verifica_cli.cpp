@@ -157,11 +157,8 @@ QString scrivi(const QTemporaryDir& cartella, const QString& nome, const QByteAr
     return percorso;
 }
 
-// What the editor's run leaves in each section of a project (the crack width
-// against the editor's W.lim) and then its table of all sections of the kind.
+// The editor's table of all sections of a kind.
 QByteArray tabellaFinestra(Progetto& p, int32_t tipo) {
-    for (int n = 1; n <= p.Conta(); ++n)
-        CalcolaFessure(*p.Sezioni->Item(n), LeggiR4(p.Wlim(tipo)));
     clsGenCalvex g;
     g.setSezioni(p.Sezioni);
     Documento d;

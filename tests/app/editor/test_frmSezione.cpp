@@ -79,6 +79,29 @@ class TestFrmSezione : public QObject {
     Q_OBJECT
 
 private slots:
+    // "Esci" on edits not registered asks first: Cancel keeps the window, Yes
+    // with a fault keeps it too, No closes it and drops the edits.
+    void closingWithEditsAsks() {
+        Programma p;
+        frmSezione& e = p.apri(1);
+        Digita(e, {{23, "Nuova"}});
+        p.servizi.risposte = {RispostaMessaggio::Annulla};
+        Premi(e.Command9);
+        QCOMPARE(p.servizi.messaggi.back().testo,
+                 QStringLiteral("Attenzione!\n\nLe modifiche apportate alla Sezione non sono "
+                                "state registrate\n\nRegistrare Modifiche prima di chiudere la "
+                                "Sezione?"));
+        QVERIFY(p.finestra->Editore(1) == &e);
+        p.servizi.risposte = {RispostaMessaggio::Si}; // the base is 0: not registered
+        Premi(e.Command9);
+        QCOMPARE(p.servizi.messaggi.back().testo, QStringLiteral("Inserire Base Sezione > 0."));
+        QVERIFY(p.finestra->Editore(1) == &e);
+        p.servizi.risposte = {RispostaMessaggio::No};
+        Premi(e.Command9);
+        QTRY_VERIFY(p.finestra->Editore(1) == nullptr);
+        QCOMPARE(p.mod.GestoreSezioni->SezRet(1)->DescrSezione(), std::string("Esempio 1"));
+    }
+
     void aMissingControlIndexFailsAndInsertsNothing() {
         Programma p;
         frmSezione& e = p.apri(1);

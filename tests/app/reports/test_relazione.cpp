@@ -116,10 +116,11 @@ private slots:
                       " Wk =  0,300 mm. <  W.lim.= 0,3 mm.   Verifica ",
                       "",
                       " VERIFICA DUTTILITA' E MINIMI DA NORMATIVA",
-                      // My < 0: the top layer is the tensioned one.
+                      // My < 0: the top layer is the tensioned one, for the
+                      // ratio and for the area.
                       " Percentuale Armatura Tesa = 0,00205  <  Pmin= 0,00311 - NON VERIFICA",
                       "                                      <  Pmax= 0,01180",
-                      " Area Armatura Tesa     As = 603 mmq > Asmin= 204 mmq",
+                      " Area Armatura Tesa     As = 308 mmq > Asmin= 204 mmq",
                       "                                      < Asmax= 6000 mmq",
                   });
     }

@@ -29,36 +29,19 @@ namespace {
 
 using Programma = ProgrammaDiProva;
 
-// Types each text into its box of page 0, replacing what the box held.
-void digita(frmSezione& e, const std::map<int, QString>& testi) {
-    e.SSTab1->setCurrentIndex(0);
-    for (const auto& [i, testo] : testi) {
-        ModCalvex::SelezionaTesto(e.Text1[i]);
-        QTest::keyClicks(e.Text1[i], testo);
-    }
-}
-
-// A beam typed in, registered with the button and verified: its four checks
-// run and the window left in the verified state.
+// A beam typed in, registered and verified with the button.
 void trave(frmSezione& e, std::map<int, QString> altro = {}) {
     std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
                                     {13, "100"}, {14, "80"}, {15, "-120"}};
     for (auto& [i, t] : altro)
         testi[i] = t;
-    digita(e, testi);
+    Digita(e, testi);
     // Stirrups at 200 mm: the code rules pass.
     ModCalvex::SelezionaTesto(e.Text9[3]);
     QTest::keyClicks(e.Text9[3], QStringLiteral("200"));
-    QTest::mouseClick(e.Command8, Qt::LeftButton);
-    bool procedi = true;
-    e.VerificaFlessione(procedi);
-    QVERIFY(procedi);
-    e.VerificaTaglio(procedi);
-    e.VerificaSLE(procedi);
-    QVERIFY(procedi);
-    e.VerificaRequisitiNorma();
-    e.SezioneModificata = 0;
-    e.Command8->setEnabled(false);
+    Premi(e.Command8);
+    QCOMPARE(e.SezioneModificata, int16_t{0});
+    QVERIFY(!e.Command8->isEnabled());
 }
 
 QString testo(const frmSezione& e) {
@@ -125,7 +108,7 @@ private slots:
         QVERIFY(e.Check2->isChecked());
         const QString prima = testo(e);
         QVERIFY(!prima.isEmpty());
-        digita(e, {{14, "90"}});
+        Digita(e, {{14, "90"}});
         QCOMPARE(e.SezioneModificata, int16_t{1});
         QVERIFY(testo(e).isEmpty()); // the edit cleared the results
         ApriPagina(e.SSTab1, 6);
@@ -195,7 +178,7 @@ private slots:
         QFETCH(int, margine);
         Programma p;
         frmSezione& e = p.apri(1);
-        trave(e, {{16, Mz}, {20, "2f14"}, {21, ""}, {23, "Trave 1"}});
+        trave(e, {{16, Mz}, {20, "2f14"}, {23, "Trave 1"}});
         ApriPagina(e.SSTab1, 6);
         QTest::mouseClick(e.Option4, Qt::LeftButton);
         QCOMPARE(e.RichTextBox1->lineWrapColumnOrWidth(), Twip(e.RichTextBox1, margine));

@@ -6,6 +6,7 @@
 #include "checks/SezioniProva.h"
 #include "reports/StiliRelazione.h"
 #include "reports/TabellaSezioni.h"
+#include "shell/Numeri.h"
 #include "shell/SezioneEsempio.h"
 
 #include <QtTest>
@@ -241,6 +242,12 @@ private slots:
         QCOMPARE(r.back(), r[7]); // the closing rule of the wide layout
         QCOMPARE(d.MargineDestro, 20000);
         QVERIFY(d.Righe().back().Chiusa);
+        // No section had its crack width computed before: the table does it
+        // (a never-checked Wk of 0 would read as a pass).
+        QVERIFY(p.g.SezRet(1)->Wk() > 0.1F);
+        QVERIFY(r[6].contains(QStringLiteral("Wk = ") +
+                              FormatoTesto(Formato(p.g.SezRet(1)->Wk(), QStringLiteral("0.000")),
+                                           QStringLiteral("@@@@@@"))));
 
         // A kind that names the wrong class does not bring the section in.
         Documento errati;

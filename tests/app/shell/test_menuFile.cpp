@@ -34,34 +34,6 @@ using Programma = ProgrammaDiProva;
 
 const QString caption = QStringLiteral("[Karnel] - Calvex - Sezioni in c.a. - Vers. 2020.2");
 
-// Types each text into its box of page 0, replacing what the box held.
-void digita(frmSezione& e, const std::map<int, QString>& testi) {
-    ApriPagina(e.SSTab1, 0);
-    for (const auto& [i, testo] : testi) {
-        ModCalvex::SelezionaTesto(e.Text1[i]);
-        QTest::keyClicks(e.Text1[i], testo);
-    }
-}
-
-// A valid section of the editor's kind.
-std::map<int, QString> sezione(const frmSezione& e, std::map<int, QString> altro = {}) {
-    std::map<int, QString> testi = {{1, "300"},  {2, "500"}, {8, "2f14"}, {10, "3f16"},
-                                    {13, "100"}, {14, "80"}, {15, "60"}};
-    if (e.FinestraT()) {
-        testi[1] = QStringLiteral("800");
-        testi[24] = QStringLiteral("300");
-        testi[25] = QStringLiteral("150");
-    }
-    for (auto& [i, t] : altro)
-        testi[i] = t;
-    return testi;
-}
-
-void premi(QPushButton* pulsante) {
-    QVERIFY(pulsante->isEnabled());
-    QTest::mouseClick(pulsante, Qt::LeftButton);
-}
-
 // A key with Ctrl (and Shift) where the user's focus is.
 void scorciatoia(Programma& p, Qt::Key tasto, bool maiuscolo = false) {
     QWidget* dove = QApplication::focusWidget();
@@ -94,8 +66,8 @@ QByteArray leggi(const QString& percorso) {
 // A run of one registered rectangular section, never saved.
 frmSezione& unaSezione(Programma& p) {
     frmSezione& e = p.apri(SezioneRettangolare);
-    digita(e, sezione(e));
-    premi(e.Command8);
+    Digita(e, SezioneValida(e));
+    Premi(e.Command8);
     return e;
 }
 
@@ -142,15 +114,15 @@ private slots:
         const QString percorso = cartella.filePath(QStringLiteral("edificio.calvex"));
         Programma p;
         frmSezione& r = unaSezione(p);
-        premi(r.Command3);
-        digita(r, sezione(r, {{2, "600"}, {23, "Trave 2"}}));
-        premi(r.Command8);
+        Premi(r.Command3);
+        Digita(r, SezioneValida(r, {{2, "600"}, {23, "Trave 2"}}));
+        Premi(r.Command8);
         frmSezione& t = p.apri(SezioneT);
-        digita(t, sezione(t, {{23, "Trave T"}}));
+        Digita(t, SezioneValida(t, {{23, "Trave T"}}));
         ApriPagina(t.SSTab1, 4);
         ModCalvex::SelezionaTesto(t.txtSLE[6]);
         QTest::keyClicks(t.txtSLE[6], QStringLiteral("0,2"));
-        premi(t.Command8);
+        Premi(t.Command8);
         QVERIFY(p.servizi.messaggi.empty());
         const QByteArray prima = run(p);
 
@@ -201,7 +173,7 @@ private slots:
                  p.finestra->Editore(SezioneRettangolare));
         // Closed and launched again, the T editor starts on a new example
         // section, with the project's W.lim.
-        premi(p.finestra->Editore(SezioneT)->Command9);
+        Premi(p.finestra->Editore(SezioneT)->Command9);
         frmSezione& nuovo = p.apri(SezioneT);
         QCOMPARE(nuovo.lblSezCorrente->text(), QStringLiteral("4"));
         QCOMPARE(nuovo.txtSLE[6]->Testo(), QStringLiteral("0,2"));
@@ -222,8 +194,8 @@ private slots:
         p.servizi.fileScelti = {buono};
         p.finestra->ComandoFile(3)->trigger();
         // Changes: a new section, edits not registered.
-        premi(e.Command3);
-        digita(e, sezione(e, {{23, "seconda"}}));
+        Premi(e.Command3);
+        Digita(e, SezioneValida(e, {{23, "seconda"}}));
         QVERIFY(p.servizi.messaggi.empty());
         QTRY_VERIFY(p.finestra->isWindowModified());
         const QByteArray prima = run(p);
@@ -290,8 +262,8 @@ private slots:
         {
             Programma q;
             frmSezione& t = q.apri(SezioneT);
-            digita(t, sezione(t));
-            premi(t.Command8);
+            Digita(t, SezioneValida(t));
+            Premi(t.Command8);
             q.servizi.fileScelti = {altro};
             QVERIFY(q.finestra->SalvaConNome());
         }
@@ -357,10 +329,10 @@ private slots:
         QCOMPARE(titoloMostrato(p), caption);
         QCOMPARE(p.finestra->windowTitle(), caption + QStringLiteral("[*]"));
         // An edit.
-        digita(e, {{1, "3"}});
+        Digita(e, {{1, "3"}});
         QTRY_COMPARE(titoloMostrato(p), caption + QStringLiteral("*"));
-        digita(e, sezione(e));
-        premi(e.Command8);
+        Digita(e, SezioneValida(e));
+        Premi(e.Command8);
         QCOMPARE(e.SezioneModificata, int16_t{0});
         // Registered and verified: still not saved.
         QTest::qWait(300);
@@ -373,7 +345,7 @@ private slots:
         // section, the view of the code minimums for columns in an editor
         // just opened on the file, registering.
         const std::function<void()> cambi[] = {
-            [&] { premi(editore()->Command3); },
+            [&] { Premi(editore()->Command3); },
             [&] {
                 p.finestra->ComandoFile(0)->trigger();
                 p.servizi.fileScelti = {percorso};
@@ -386,8 +358,8 @@ private slots:
                 QCOMPARE(aperto->Sezione()->TipoSezione(), std::string("Pilastro"));
             },
             [&] {
-                digita(*editore(), {{14, "95"}});
-                premi(editore()->Command8);
+                Digita(*editore(), {{14, "95"}});
+                Premi(editore()->Command8);
             },
         };
         for (const auto& cambio : cambi) {
@@ -400,7 +372,7 @@ private slots:
         }
         QCOMPARE(p.servizi.dialoghiFile.size(), std::size_t{2});
         // Closing the editor changes nothing of the project.
-        premi(editore()->Command9);
+        Premi(editore()->Command9);
         QTest::qWait(300);
         QCOMPARE(titoloMostrato(p), salvato);
         QVERIFY(!p.finestra->ModificheNonSalvate());
@@ -469,7 +441,7 @@ private slots:
     void noFileCommandInsideARun() {
         Programma p;
         frmSezione& e = p.apri(SezioneRettangolare);
-        digita(e, sezione(e));
+        Digita(e, SezioneValida(e));
         int dentro = 0;
         p.servizi.allElaborazione = [&] {
             ++dentro;
@@ -478,7 +450,7 @@ private slots:
                 a->trigger();
             QVERIFY(!p.finestra->close());
         };
-        premi(e.Command8);
+        Premi(e.Command8);
         p.servizi.allElaborazione = nullptr;
         QVERIFY(dentro > 0);
         QVERIFY(p.servizi.messaggi.empty());

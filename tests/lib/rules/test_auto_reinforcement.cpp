@@ -145,6 +145,27 @@ TEST_F(Armatura, GrowingBeyondTheLargestDiameterFails) {
     EXPECT_EQ(messaggi[0].titolo, "Armatura Minima Trave 1");
 }
 
+TEST_F(Armatura, TheBottomLayerOfATGrowsWithinItsWeb) {
+    // A flange 800 wide on a web 300 wide, 14 mm bars only: a row of the web
+    // holds (300 - 80) / 28 - 1 = 6 bars, a row of the flange 25.
+    g.CreaSezT("Trave", "T 1", 800, 300, 600, 150, 40, 40, 900, 0, 0, 0, 0, 2, 14, 14);
+    esempi::materialeC25B450C(g);
+    auto t = g.SezT(g.SezioneCorrente());
+    t->setAs_inf(924); // 6f14
+    t->setstringaAs_inf("6f14");
+    g.aumentaFerri(1, procedi, msg);
+    EXPECT_FALSE(procedi);
+    EXPECT_NE(msg.find("Occorrono più di 7f14"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("il N° massimo di Ferri su una Fila è pari a 6"), std::string::npos) << msg;
+    EXPECT_EQ(t->stringaAs_inf(), "6f14");
+    // The top layer lies in the flange: counted on its width.
+    t->setAs_sup(924);
+    t->setstringaAs_sup("6f14");
+    g.aumentaFerri(2, procedi, msg);
+    EXPECT_TRUE(procedi);
+    EXPECT_EQ(t->stringaAs_sup(), "7f14");
+}
+
 TEST_F(Armatura, NaNWidthFitsNoRowOfTheLargestDiameter) {
     // From 5f12 with 12 ... 14 mm the next row is 4f14: it fits a 1000 wide
     // beam; with a NaN base or cover the row test must fail, not pass.
