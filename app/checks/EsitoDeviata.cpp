@@ -24,7 +24,7 @@ EsitoDeviata CalcolaDeviata(clsSezBase& s, int16_t nPunti) {
     std::vector<float> My, Mz;
     try {
         s.CalcolaMrdDeviata(Procedi, msg);
-        if (Procedi)
+        if (Procedi && nPunti > 0)
             s.DominioMyMz(nPunti, My, Mz, Procedi, msg);
     } catch (const std::exception& errore) {
         Procedi = false;

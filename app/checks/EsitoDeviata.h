@@ -54,8 +54,8 @@ struct EsitoDeviata {
 void GiudicaDeviata(EsitoDeviata& e);
 
 // The exact check of a section at its Ned_x and design moments, with a curve
-// of nPunti points. The section keeps its MrdDeviata results as the library
-// left them. A thrown library error counts as a failed computation.
+// of nPunti points (none when nPunti is 0: the resistance alone). The section keeps its MrdDeviata
+// results as the library left them. A thrown library error counts as a failed computation.
 EsitoDeviata CalcolaDeviata(clsSezBase& s, int16_t nPunti = PuntiDominioMyMz);
 
 } // namespace calvex::app

@@ -27,6 +27,14 @@ bool TaglioVerificato(float Vr, float Ved) {
     return std::fabs(Ved) <= Vr;
 }
 
+std::optional<float> RapportoTaglio(const EsitoTaglio& t) {
+    if (t.Vrd != 0.0F)
+        return t.VedModulo / t.Vrd;
+    if (t.VedModulo == 0.0F)
+        return 0.0F;
+    return std::nullopt;
+}
+
 EsitoTaglioCls CalcolaTaglioCls(const clsSezBase& s) {
     EsitoTaglioCls e;
     try {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace calvex::app {
 
 // The shear rule: a resistance Vr covers the design shear Ved when |Ved| <= Vr.
@@ -44,6 +46,10 @@ struct EsitoTaglio {
     QString Verdetto;       // "VERIFICA" / "NON VERIFICA"
     Sfondo Colore = Sfondo::Facciata; // light cyan when it passes, light yellow otherwise
 };
+
+// |Ved| / Vrd; 0 when both are 0, none (infinite) when the section has no
+// shear resistance against a shear.
+std::optional<float> RapportoTaglio(const EsitoTaglio& t);
 
 EsitoTaglioCls CalcolaTaglioCls(const clsSezBase& s);
 EsitoTaglio CalcolaTaglio(const clsSezBase& s);

@@ -168,7 +168,7 @@ const std::vector<CampoSezione>& CampiSezione() {
 
 const CampoSezione* CampoDi(const char* controllo, int indice) {
     for (const auto& c : CampiSezione())
-        if (stessoNome(c.controllo.nome, controllo) && c.controllo.indice == indice)
+        if (c.controllo.indice == indice && stessoNome(c.controllo.nome, controllo))
             return &c;
     return nullptr;
 }
@@ -178,6 +178,14 @@ const CampoSezione* CampoConChiave(const QString& chiave) {
         if (chiave == QLatin1String(c.chiave))
             return &c;
     return nullptr;
+}
+
+const CampoSezione* AreaDellaStringa(const CampoSezione& campo) {
+    const QLatin1String prefisso("stringa");
+    const QString chiave = QString::fromLatin1(campo.chiave);
+    if (!campo.Testuale() || !chiave.startsWith(prefisso))
+        return nullptr;
+    return CampoConChiave(chiave.mid(prefisso.size()));
 }
 
 QString TestoMostrato(const CampoSezione& campo, const clsSezBase& s) {

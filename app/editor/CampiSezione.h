@@ -71,6 +71,11 @@ const CampoSezione* CampoDi(const char* controllo, int indice = -1);
 // The field of a key, or none.
 const CampoSezione* CampoConChiave(const QString& chiave);
 
+// The area a bar-string field fills, as typing a bar string writes its area
+// into the box beside it ("stringaAs_inf" fills "As_inf"); none for any other
+// field.
+const CampoSezione* AreaDellaStringa(const CampoSezione& campo);
+
 // The text the editor shows for the field of a section: empty for a number
 // that is 0 and for an empty text. List fields give the entry's text or its
 // position as a number.

@@ -19,23 +19,11 @@ namespace calvex::app {
 
 namespace {
 
-struct ClasseCalcestruzzo {
-    const char* nome;
-    const char* Rck;
-    const char* categoria;
-};
-
-const ClasseCalcestruzzo classi[] = {
-    {"C8/10", "10", "non strutturale"},   {"C12/15", "15", "non strutturale"},
-    {"C16/20", "20", "non strutturale"},  {"C20/25", "25", "ordinario"},
-    {"C25/30", "30", "ordinario"},        {"C28/35", "35", "ordinario"},
-    {"C32/40", "40", "ordinario"},        {"C35/45", "45", "ordinario"},
-    {"C40/50", "50", "ordinario"},        {"C45/55", "55", "ordinario"},
-    {"C50/60", "60", "alte prestazioni"}, {"C55/67", "67", "alte prestazioni"},
-    {"C60/75", "75", "alte prestazioni"}, {"C70/85", "85", "alte resistenze"},
-    {"C80/95", "95", "alte resistenze"},  {"C90/105", "105", "alte resistenze"},
-};
 constexpr int posizioneC25 = 4;
+// The class at a position of the list.
+const materiali::ClasseCalcestruzzo& classe(int posizione) {
+    return materiali::ClassiCalcestruzzo()[static_cast<std::size_t>(posizione)];
+}
 constexpr int posizioneB450C = 1;
 
 const QString formulaPotenza = QStringLiteral("N/mm²   = 0.3·fck^2/3");
@@ -136,7 +124,7 @@ void frmSezione::creaPaginaMateriali(QWidget* pagina) {
         new QLabel(QStringLiteral("Classe di Resistenza . . . . . . . . . . . . . . . . . ")), 0, 0,
         1, 2);
     Combo1 = new QComboBox;
-    for (const auto& c : classi)
+    for (const auto& c : materiali::ClassiCalcestruzzo())
         Combo1->addItem(QString::fromLatin1(c.nome));
     gc->addWidget(Combo1, 0, 2);
     Label30.Aggiungi(7, new QLabel);
@@ -233,7 +221,7 @@ void frmSezione::compilaTextMateriali() {
     seleziona(Combo2, s != nullptr ? s->ClasseAcciaio() : std::string(), posizioneB450C);
     if (s != nullptr)
         scriviCampi(GruppoCampo::Materiali, *s);
-    Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
+    Label30[7]->setText(QString::fromUtf8(classe(posizione).categoria));
     Label3[13]->setText(s != nullptr && materiali::fctmLogaritmica(s->Rck()) ? formulaLogaritmo
                                                                              : formulaPotenza);
     for (auto* box : Text2)
@@ -248,10 +236,10 @@ void frmSezione::cambioCombo1() {
     if (combo1Bloccata_)
         return;
     const int posizione = Combo1->currentIndex();
-    if (posizione < 0 || posizione >= static_cast<int>(std::size(classi)))
+    if (posizione < 0 || posizione >= static_cast<int>(materiali::ClassiCalcestruzzo().size()))
         return;
-    Text2[1]->setTesto(QString::fromLatin1(classi[posizione].Rck));
-    Label30[7]->setText(QString::fromUtf8(classi[posizione].categoria));
+    Text2[1]->setTesto(QString::fromLatin1(classe(posizione).Rck));
+    Label30[7]->setText(QString::fromUtf8(classe(posizione).categoria));
     MarcaModificata();
     ModCalvex::SelezionaTesto(Text2[1]);
 }

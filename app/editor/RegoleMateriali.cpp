@@ -20,7 +20,29 @@ namespace {
 float r4(double v) {
     return R4(v);
 }
+
+const ClasseCalcestruzzo classi[] = {
+    {"C8/10", "10", "non strutturale"},   {"C12/15", "15", "non strutturale"},
+    {"C16/20", "20", "non strutturale"},  {"C20/25", "25", "ordinario"},
+    {"C25/30", "30", "ordinario"},        {"C28/35", "35", "ordinario"},
+    {"C32/40", "40", "ordinario"},        {"C35/45", "45", "ordinario"},
+    {"C40/50", "50", "ordinario"},        {"C45/55", "55", "ordinario"},
+    {"C50/60", "60", "alte prestazioni"}, {"C55/67", "67", "alte prestazioni"},
+    {"C60/75", "75", "alte prestazioni"}, {"C70/85", "85", "alte resistenze"},
+    {"C80/95", "95", "alte resistenze"},  {"C90/105", "105", "alte resistenze"},
+};
 } // namespace
+
+std::span<const ClasseCalcestruzzo> ClassiCalcestruzzo() {
+    return classi;
+}
+
+const ClasseCalcestruzzo* ClasseCalcestruzzoDi(std::string_view nome) {
+    for (const ClasseCalcestruzzo& c : classi)
+        if (nome == c.nome)
+            return &c;
+    return nullptr;
+}
 
 float fck(float Rck) {
     return r4(0.83 * Rck);

@@ -4,7 +4,23 @@
 // works in 4-byte floats, so that a chain of rules stores every intermediate
 // value as the section holds it.
 
+#include <span>
+#include <string_view>
+
 namespace calvex::app::materiali {
+
+// A concrete class of the material page's list: its name, its cube strength
+// Rck as the page writes it into its box, and its category.
+struct ClasseCalcestruzzo {
+    const char* nome;
+    const char* Rck;
+    const char* categoria;
+};
+
+// The classes of the list, weakest first.
+std::span<const ClasseCalcestruzzo> ClassiCalcestruzzo();
+// The class of a name exactly as the list writes it, or none.
+const ClasseCalcestruzzo* ClasseCalcestruzzoDi(std::string_view nome);
 
 // A double rounded to the nearest 4-byte float, infinite beyond the float
 // range as the hardware gives it (a plain conversion would be undefined).

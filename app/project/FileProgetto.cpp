@@ -1,6 +1,7 @@
 #include "project/FileProgetto.h"
 
 #include "editor/CampiSezione.h"
+#include "project/TestoJson.h"
 #include "shell/SezioneEsempio.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -48,47 +48,11 @@ public:
         stringa(chiave);
         testo += ": ";
     }
-    void stringa(const QString& s) {
-        testo += '"';
-        for (const char c : s.toUtf8()) {
-            switch (c) {
-            case '"':
-                testo += "\\\"";
-                break;
-            case '\\':
-                testo += "\\\\";
-                break;
-            case '\n':
-                testo += "\\n";
-                break;
-            case '\r':
-                testo += "\\r";
-                break;
-            case '\t':
-                testo += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char u[8];
-                    std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned char>(c));
-                    testo += u;
-                } else {
-                    testo += c;
-                }
-            }
-        }
-        testo += '"';
-    }
+    void stringa(const QString& s) { testo += StringaJson(s); }
     // The shortest text that reads back to the same float (never NaN or
     // infinite: the library's sections hold no such input the editors accept,
     // and JSON has no text for them, so they are written as 0).
-    void numero(float v) {
-        if (!std::isfinite(v))
-            v = 0.0F;
-        char cifre[32];
-        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, v);
-        testo.append(cifre, static_cast<qsizetype>(fine.ptr - cifre));
-    }
+    void numero(float v) { testo += NumeroJson(std::isfinite(v) ? v : 0.0F); }
     void intero(int v) { testo += QByteArray::number(v); }
 };
 

@@ -53,17 +53,28 @@ Progetto ProgettoInCorso(const clsGenCalvex& gestore, const QString& WlimRett,
     return p;
 }
 
-std::optional<GuastoProgetto> ControllaProgetto(const Progetto& p) {
-    // The example of each kind, for the sections never registered.
+std::vector<bool> SezioniMaiRegistrate(const Progetto& p) {
+    // The example of each kind.
     Progetto esempi;
     const clsSezBase& esempioRett = AggiungiSezioneEsempio(esempi, SezioneRettangolare);
     const clsSezBase& esempioT = AggiungiSezioneEsempio(esempi, SezioneT);
-    const clsGenCalvex gestore;
+    std::vector<bool> mai(static_cast<std::size_t>(p.Conta()) + 1, false);
     for (int n = 1; n <= p.Conta(); ++n) {
         const clsSezBase& s = *p.Sezioni->Item(n);
-        const int32_t tipo = tipoDi(s);
-        if (stessiDati(s, tipo == SezioneT ? esempioT : esempioRett))
+        mai[static_cast<std::size_t>(n)] =
+            stessiDati(s, tipoDi(s) == SezioneT ? esempioT : esempioRett);
+    }
+    return mai;
+}
+
+std::optional<GuastoProgetto> ControllaProgetto(const Progetto& p) {
+    const std::vector<bool> maiRegistrate = SezioniMaiRegistrate(p);
+    const clsGenCalvex gestore;
+    for (int n = 1; n <= p.Conta(); ++n) {
+        if (maiRegistrate[static_cast<std::size_t>(n)])
             continue;
+        const clsSezBase& s = *p.Sezioni->Item(n);
+        const int32_t tipo = tipoDi(s);
         if (const auto guasto =
                 ControllaDati(TestiSezione(s, p.Wlim(tipo)), tipo == SezioneT, gestore))
             return GuastoProgetto{n, guasto->messaggio};

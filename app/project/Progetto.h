@@ -47,6 +47,11 @@ clsSezBase& AggiungiSezioneEsempio(Progetto& p, int32_t tipo);
 Progetto ProgettoInCorso(const clsGenCalvex& gestore, const QString& WlimRett,
                          const QString& WlimT);
 
+// For each section n (element n; element 0 unused): whether every input is
+// still that of a new example section of its kind, so that it has never been
+// registered.
+std::vector<bool> SezioniMaiRegistrate(const Progetto& p);
+
 // The first section, in order, that the editors' input check refuses (the
 // section's texts as its editor would show them, with the W.lim of its kind):
 // its number and the check's message. A section whose every input is still

@@ -49,9 +49,8 @@ const EsitoTaglio& taglio(const EsitiSezione& e) {
 
 // |Ved| / Vrd; infinite when the section has no shear resistance.
 QString rapportoTaglio(const EsitoTaglio& t) {
-    if (t.Vrd != 0.0F)
-        return F(t.VedModulo / t.Vrd, "0.000");
-    return t.VedModulo == 0.0F ? F(0.0, "0.000") : QStringLiteral("∞");
+    const std::optional<float> r = RapportoTaglio(t);
+    return r ? F(*r, "0.000") : QStringLiteral("∞");
 }
 
 QString norma(const EsitiSezione& e) {
@@ -247,16 +246,19 @@ void PassiTabelle::Intestazione(const TestiTabella& /*t*/) {}
 
 void PassiTabelle::Verificata(clsSezBase& /*s*/) {}
 
+void ScriviErroreTabella(Documento& d, const char* testo, int n, const QString& messaggio) {
+    const StileTesto stile = d.StileCorrente();
+    d.ACapo(stile);
+    d.Scrivi(QString::fromUtf8(testo) + QStringLiteral(" ") + QString::number(n) +
+                 QStringLiteral("\n\n") + messaggio,
+             stile);
+}
+
 EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
                                   const std::vector<int32_t>& tipi, int32_t tipo,
                                   const QString& Wlim, PassiTabelle& passi) {
-    // The message under the rows already written, in the style of the last.
     const auto errore = [&d](const char* testo, int n, const QString& messaggio) {
-        const StileTesto stile = d.StileCorrente();
-        d.ACapo(stile);
-        d.Scrivi(QString::fromUtf8(testo) + QStringLiteral(" ") + QString::number(n) +
-                     QStringLiteral("\n\n") + messaggio,
-                 stile);
+        ScriviErroreTabella(d, testo, n, messaggio);
         return EsitoTabelle{false, n, messaggio};
     };
     const auto sezioni = g.Sezioni();

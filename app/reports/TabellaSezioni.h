@@ -74,6 +74,12 @@ inline const char* const ErroreControlloTabella =
 inline const char* const ErroreVerificaTabella =
     "Impossibile Procedere, Errore nella Verifica della Sezione N.";
 
+// The message a whole table stops with, under the rows already written: a
+// line feed, the text (ErroreControlloTabella or ErroreVerificaTabella), a
+// space and the section's number, two line feeds and the message, all in the
+// style of the last text written. The last line stays open.
+void ScriviErroreTabella(Documento& d, const char* testo, int n, const QString& messaggio);
+
 // The table of every section of a kind (tipi[n] == tipo, and the section of
 // that kind's class), in order: each
 // checked, its domains computed ("Z" when Med_z is not 0), its block written,

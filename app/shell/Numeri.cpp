@@ -56,7 +56,59 @@ const QRegularExpression& formaNumero() {
     return re;
 }
 
+// The plain decimals that most texts are ("150,5", " -12 ", "0.3"): blanks,
+// a sign, digits with one decimal separator, no exponent, short enough to be
+// a finite double. None for any other text, which the general reading takes.
+// Both readings round to the nearest double, so they give the same value.
+std::optional<double> leggiDecimaleSemplice(const QString& testo) {
+    constexpr qsizetype massimo = 64;
+    if (testo.size() > massimo)
+        return std::nullopt;
+    char cifre[massimo + 2];
+    std::size_t n = 0;
+    qsizetype i = 0;
+    const qsizetype fine = testo.size();
+    const auto spazio = [&](qsizetype k) {
+        const char16_t c = testo[k].unicode();
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
+    };
+    while (i < fine && spazio(i))
+        ++i;
+    if (i < fine && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) {
+        if (testo[i] == QLatin1Char('-'))
+            cifre[n++] = '-';
+        ++i;
+        while (i < fine && spazio(i))
+            ++i;
+    }
+    bool separatore = false;
+    std::size_t numeri = 0;
+    for (; i < fine && !spazio(i); ++i) {
+        const char16_t c = testo[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            cifre[n++] = static_cast<char>(c);
+            ++numeri;
+        } else if ((c == u',' || c == u'.') && !separatore) {
+            separatore = true;
+            cifre[n++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    while (i < fine && spazio(i))
+        ++i;
+    if (i != fine || numeri == 0)
+        return std::nullopt;
+    double v = 0.0;
+    const auto letto = std::from_chars(cifre, cifre + n, v);
+    if (letto.ec != std::errc() || letto.ptr != cifre + n)
+        return std::nullopt;
+    return v;
+}
+
 std::optional<double> leggiDouble(const QString& testo) {
+    if (const auto v = leggiDecimaleSemplice(testo))
+        return v;
     const auto m = formaNumero().match(testo);
     if (!m.hasMatch())
         return std::nullopt;

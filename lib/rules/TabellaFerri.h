@@ -17,7 +17,9 @@ struct RigaFerri {
     double area;       // the row's area: lstAs to the nearest whole mm2
 };
 
-// Built once, on first use.
+// Built once, on first use; the first uses may come from several threads at
+// once (a function-local static: the language makes its construction safe).
+// Read-only afterwards.
 const std::vector<RigaFerri>& tabellaFerri();
 
 } // namespace calvex::detail

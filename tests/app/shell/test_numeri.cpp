@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
+#include <random>
 
 using namespace calvex::app;
 
@@ -111,6 +113,39 @@ private slots:
         QFETCH(float, valore);
         QCOMPARE(ENumero(testo), numero);
         QCOMPARE(LeggiR4(testo), valore);
+    }
+
+    // Plain decimals take a quicker road than texts with an exponent: both
+    // must accept the same texts and give the same values. An exponent "E0"
+    // sends a text down the general road.
+    void decimaliSempliciComeGenerali() {
+        std::mt19937 caso(19);
+        const QString parti[] = {QStringLiteral("0"),
+                                 QStringLiteral("7"),
+                                 QStringLiteral("123"),
+                                 QStringLiteral("0000"),
+                                 QStringLiteral("999999999999"),
+                                 QStringLiteral("1234567890123456789012345")};
+        const QString segni[] = {QString(), QStringLiteral("-"), QStringLiteral("+"),
+                                 QStringLiteral("- ")};
+        const QString separatori[] = {QString(), QStringLiteral(","), QStringLiteral(".")};
+        for (int k = 0; k < 20000; ++k) {
+            const auto scegli = [&](const auto& elenco) {
+                return elenco[caso() % std::size(elenco)];
+            };
+            QString numero = scegli(parti);
+            const QString separatore = scegli(separatori);
+            if (!separatore.isEmpty())
+                numero += separatore + scegli(parti).left(static_cast<qsizetype>(caso() % 20));
+            if (caso() % 5 == 0)
+                numero = numero.mid(1); // ",5", "" ...
+            const QString testo = QStringLiteral(" ") + scegli(segni) + numero;
+            const QString generale = testo + QStringLiteral("E0");
+            QCOMPARE(ENumero(testo), ENumero(generale));
+            const float a = LeggiR4(testo);
+            const float b = LeggiR4(generale);
+            QVERIFY2(std::memcmp(&a, &b, sizeof a) == 0, qPrintable(testo));
+        }
     }
 
     void interi_data() {

@@ -1,0 +1,50 @@
+// calvex-verifica: the verifications of the program from the command line,
+// for the sections of a project or of a CSV. No display is needed: nothing
+// it does draws or measures text.
+
+#include "cli/EseguiVerifica.h"
+#include "cli/OpzioniVerifica.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <clocale>
+#include <cstdio>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+    using namespace calvex::app;
+    const QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QFile uscita;
+    QFile errori;
+    uscita.open(stdout, QIODevice::WriteOnly);
+    errori.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+
+    const LetturaOpzioni l = LeggiOpzioni(QCoreApplication::arguments().mid(1));
+    if (!l.opzioni) {
+        errori.write(QStringLiteral("calvex-verifica: %1\nPer l'aiuto: calvex-verifica --help\n")
+                         .arg(l.errore)
+                         .toUtf8());
+        return UscitaErrore;
+    }
+    if (l.opzioni->Aiuto) {
+        uscita.write(TestoAiuto().toUtf8());
+        return UscitaVerificate;
+    }
+    CanaliVerifica c;
+    c.uscita = &uscita;
+    c.errori = &errori;
+    c.erroriTerminale = isatty(fileno(stderr)) != 0;
+    const int esito = EseguiVerifica(*l.opzioni, c);
+    // A full disk or a closed pipe: the results are not all there.
+    if (!uscita.flush() || uscita.error() != QFileDevice::NoError) {
+        errori.write(QStringLiteral("calvex-verifica: i risultati non si scrivono sullo standard "
+                                    "output (%1).\n")
+                         .arg(uscita.errorString())
+                         .toUtf8());
+        return UscitaErrore;
+    }
+    return esito;
+}
