@@ -262,6 +262,12 @@ private:
             return errore(sorgente.SenzaSezioni());
         for (const auto& uscita : uscite)
             uscita->Chiudi(r);
+        for (const auto& uscita : uscite)
+            if (const QString e = uscita->Errore(); !e.isEmpty()) {
+                c_.errori->write(
+                    (QStringLiteral("calvex-verifica: ") + e + QLatin1Char('\n')).toUtf8());
+                return UscitaErrore;
+            }
         return r.NonVerificate == 0 ? UscitaVerificate : UscitaNonVerificate;
     }
 

@@ -36,6 +36,18 @@ const std::vector<Opzione>& opzioni() {
          "MrdZ, Vrd,c, Vrsd, Vrcd, Wk, rapporti, MrdDeviata) e ogni\n"
          "esito; nessuna riga di conteggio alla fine.",
          [](OpzioniVerifica& o, const QString&) { return formato(o, FormatoUscita::Json); }},
+        {"--pdf", "FILE.pdf",
+         "scrive anche la relazione stampabile in un PDF, come \"Esporta\n"
+         "PDF...\" del programma: la tabella di tutte le sezioni, o con\n"
+         "--relazione la relazione estesa di ognuna con i suoi domini\n"
+         "di rottura. Il file si scrive alla fine, solo se tutte le\n"
+         "sezioni si leggono.",
+         [](OpzioniVerifica& o, const QString& v) -> std::optional<QString> {
+             if (v.isEmpty())
+                 return QStringLiteral("--pdf vuole il nome del file PDF da scrivere.");
+             o.Pdf = v;
+             return std::nullopt;
+         }},
         {"--thread", "N",
          "verifica con N thread (1: una sezione dopo l'altra); senza,\n"
          "uno per processore. Il risultato non cambia.",

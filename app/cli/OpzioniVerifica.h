@@ -21,6 +21,7 @@ struct OpzioniVerifica {
     QString File; // the project (.calvex) or the CSV of sections
     FormatoUscita Formato = FormatoUscita::Tabella;
     int Thread = 0; // threads that verify; 0: one per core
+    QString Pdf;    // the printable report also written to this PDF file, when given
     bool Aiuto = false;
 };
 

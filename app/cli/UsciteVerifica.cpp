@@ -3,9 +3,15 @@
 #include "checks/EsitoTaglio.h"
 #include "project/Progetto.h"
 #include "project/TestoJson.h"
+#include "reports/Pezzi.h"
 #include "reports/RelazioneEstesa.h"
+#include "reports/StampaRelazione.h"
+#include "reports/StiliRelazione.h"
 #include "reports/TabellaSezioni.h"
 #include "shell/Numeri.h"
+
+#include <QDate>
+#include <QFileInfo>
 
 #include <cmath>
 #include <optional>
@@ -18,19 +24,23 @@ namespace {
 // each section under a header of its layout, one closing rule at the end.
 // A section whose computation failed has, under its header, the message the
 // editor's table stops with; here the table goes on.
+void bloccoTabella(Documento& d, const VerificaSezione& v) {
+    const TestiTabella t = TestiIntestazione(*v.Sezione);
+    ScriviIntestazioneTabella(d, t);
+    if (v.Calcolata) {
+        ScriviBloccoTabella(d, *v.Sezione, v.Esiti, v.Numero, v.Wlim);
+    } else {
+        ScriviErroreTabella(d, ErroreVerificaTabella, v.Numero, v.MessaggioErrore);
+        d.ACapo(d.StileCorrente());
+    }
+}
+
 class UscitaTabella : public Uscita {
 public:
     explicit UscitaTabella(QIODevice& d) : d_(d) {}
     QByteArray Prepara(const VerificaSezione& v) const override {
         Documento d;
-        const TestiTabella t = TestiIntestazione(*v.Sezione);
-        ScriviIntestazioneTabella(d, t);
-        if (v.Calcolata) {
-            ScriviBloccoTabella(d, *v.Sezione, v.Esiti, v.Numero, v.Wlim);
-        } else {
-            ScriviErroreTabella(d, ErroreVerificaTabella, v.Numero, v.MessaggioErrore);
-            d.ACapo(d.StileCorrente());
-        }
+        bloccoTabella(d, v);
         return TestoSemplice(d).toUtf8();
     }
     void Scrivi(const VerificaSezione& v, const QByteArray& preparato) override {
@@ -80,6 +90,58 @@ public:
 
 private:
     QIODevice& d_;
+};
+
+// The printable report of the run in a PDF, as the program exports it: the
+// table of every section (each under the header of its layout), or the
+// extended report of each with its drawings. Built on the main thread as the
+// sections come, written at the end.
+class UscitaPdf : public Uscita {
+public:
+    UscitaPdf(QString percorso, const QString& file, bool relazioni)
+        : percorso_(std::move(percorso)), relazioni_(relazioni) {
+        r_.Intestazione = IntestazioneStampa(QFileInfo(file).fileName());
+        r_.Data = QDate::currentDate();
+    }
+    QByteArray Prepara(const VerificaSezione&) const override { return {}; }
+    void Scrivi(const VerificaSezione& v, const QByteArray&) override {
+        if (!relazioni_) {
+            bloccoTabella(r_.Testo, v);
+            strLinea_ = TestiIntestazione(*v.Sezione).strLinea;
+            return;
+        }
+        // Each report under the section's name; its drawings move down by the
+        // lines already there.
+        Documento& d = r_.Testo;
+        if (!d.Righe().empty())
+            d.ACapo(stili::Corpo());
+        pezzi::Riga(d, {{stili::Titolo(), nomeSezione(v)}});
+        if (!v.Calcolata) {
+            ScriviErroreTabella(d, ErroreVerificaTabella, v.Numero, v.MessaggioErrore);
+            d.ACapo(d.StileCorrente());
+            return;
+        }
+        RelazioneStampa sezione = StampaRelazioneEstesa(*v.Sezione, v.Numero, v.Wlim, r_.Data);
+        const int prima = static_cast<int>(d.Righe().size());
+        d.Accoda(sezione.Testo);
+        for (FiguraStampa& f : sezione.Figure) {
+            f.DopoRiga += prima;
+            r_.Figure.push_back(std::move(f));
+        }
+    }
+    void Chiudi(const Riepilogo&) override {
+        if (!relazioni_)
+            ScriviChiusuraTabella(r_.Testo, strLinea_);
+        errore_ = ScriviPdf(r_, percorso_);
+    }
+    QString Errore() const override { return errore_; }
+
+private:
+    QString percorso_;
+    bool relazioni_;
+    RelazioneStampa r_;
+    QString strLinea_;
+    QString errore_;
 };
 
 class UscitaJson : public Uscita {
@@ -170,6 +232,9 @@ std::vector<std::unique_ptr<Uscita>> UsciteVerifica(const OpzioniVerifica& o, QI
         uscite.push_back(std::make_unique<UscitaJson>(standard));
         break;
     }
+    if (!o.Pdf.isEmpty())
+        uscite.push_back(
+            std::make_unique<UscitaPdf>(o.Pdf, o.File, o.Formato == FormatoUscita::Relazione));
     return uscite;
 }
 

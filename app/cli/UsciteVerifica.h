@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     virtual void Chiudi(const Riepilogo& r) = 0;
     // Whether it wants the exact biaxial check of the sections.
     virtual bool Deviata() const { return false; }
+    // After Chiudi: why the output could not be written, or nothing.
+    virtual QString Errore() const { return {}; }
 };
 
 // The outputs the options ask for: standard output's, in its format, first.

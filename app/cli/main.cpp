@@ -1,21 +1,35 @@
 // calvex-verifica: the verifications of the program from the command line,
-// for the sections of a project or of a CSV. No display is needed: nothing
-// it does draws or measures text.
+// for the sections of a project or of a CSV. No display is needed: only the
+// PDF of --pdf draws and measures text, on Qt's offscreen platform.
 
 #include "cli/EseguiVerifica.h"
 #include "cli/OpzioniVerifica.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
     using namespace calvex::app;
-    const QCoreApplication app(argc, argv);
+    // Fonts for the PDF need Qt Gui; without a display, its offscreen platform.
+    const bool pdf = std::any_of(argv + 1, argv + argc,
+                                 [](const char* a) { return std::strncmp(a, "--pdf", 5) == 0; });
+    if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the program's own messages only, not Qt's
+    // remarks about its environment.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const std::unique_ptr<QCoreApplication> app =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv)
+            : std::make_unique<QCoreApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QFile uscita;
     QFile errori;

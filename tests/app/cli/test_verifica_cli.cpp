@@ -22,8 +22,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -312,7 +316,8 @@ private slots:
             << QStringList{QStringLiteral("--json")} << 1;
         QTest::newRow("unreadable") << intestazione + "300;500;4f20;2f16;40;abc;80;8;2;150\n"
                                     << QStringList() << 2;
-        QTest::newRow("bad option") << intestazione << QStringList{QStringLiteral("--pdf")} << 2;
+        QTest::newRow("bad option")
+            << intestazione << QStringList{QStringLiteral("--nessuna")} << 2;
     }
     void statiDUscita() {
         QFETCH(QByteArray, dati);
@@ -338,6 +343,58 @@ private slots:
             QCOMPARE(errori, QByteArray());
             QVERIFY(!uscita.isEmpty());
         }
+    }
+
+    // --pdf writes the printable report beside the output, with nothing on
+    // standard error, and names a file it cannot write.
+    void pdfDellaTabella() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QByteArray dati = "Base;Altezza;stringaAs_inf;stringaAs_sup;Copriferro;"
+                                "Med_y;Taglio_z;fStaffe;nBracciaStaffe;passoStaffe\n"
+                                "300;500;4f20;2f16;40;150,5;80;8;2;150\n"
+                                "300;600;3f20;2f16;40;120;60;8;2;200\n";
+        QTemporaryDir cartella;
+        const QString csv = scrivi(cartella, QStringLiteral("a.csv"), dati);
+        const auto lancia = [&](const QStringList& argomenti) {
+            auto processo = std::make_unique<QProcess>();
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                ambiente.remove(QLatin1String(v));
+            processo->setProcessEnvironment(ambiente);
+            processo->start(QStringLiteral(CALVEX_VERIFICA), argomenti);
+            processo->waitForFinished(60000);
+            return processo;
+        };
+        const QString pdf = cartella.filePath(QStringLiteral("tabella.pdf"));
+        const auto p = lancia({QStringLiteral("--pdf"), pdf, csv});
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(p->readAllStandardError(), QByteArray());
+        const QStringList righe = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n');
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(testo.waitForFinished(60000));
+        // Each row of the table on standard output, on paper (the text as
+        // pdftotext lays it out: runs of blanks compared as one).
+        const auto spazi = [](QString t) {
+            return t.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "))
+                .trimmed();
+        };
+        const QString carta = spazi(QString::fromUtf8(testo.readAllStandardOutput()));
+        int trovate = 0;
+        for (const QString& riga : righe)
+            if (riga.contains(QLatin1Char('|'))) {
+                QVERIFY2(carta.contains(spazi(riga)), qPrintable(riga));
+                ++trovate;
+            }
+        QCOMPARE(trovate, 2 * 5); // two blocks: two headers, two rows, the crack width
+
+        const auto fallita = lancia(
+            {QStringLiteral("--pdf"), cartella.filePath(QStringLiteral("manca/t.pdf")), csv});
+        QCOMPARE(fallita->exitCode(), 2);
+        QVERIFY(
+            fallita->readAllStandardError().startsWith("calvex-verifica: Impossibile scrivere"));
     }
 
     // Rows a CSV cannot hold, each named by its line and column.
