@@ -164,18 +164,27 @@ public:
                 return UscitaErrore;
             }
             SorgenteProgetto p(std::move(*l.progetto));
-            // Read and checked whole: the texts go straight out.
-            return verifica(p, *c_.uscita);
+            // Read and checked whole: without a PDF, whose writing may still
+            // fail, the texts go straight out.
+            if (o_.Pdf.isEmpty())
+                return verifica(p, *c_.uscita);
+            return inAttesa(p);
         }
         SorgenteCsv csv;
         if (auto e = csv.Apri(o_.File))
             return errore(*e);
-        // The texts wait in a temporary file until every row has passed;
-        // without one they go straight out.
+        return inAttesa(csv);
+    }
+
+private:
+    // The texts wait in a temporary file until every section has passed and
+    // every output is written, so that a fault leaves standard output empty;
+    // without a temporary file they go straight out.
+    int inAttesa(Sorgente& sorgente) {
         QTemporaryFile attesa;
         if (!attesa.open())
-            return verifica(csv, *c_.uscita);
-        const int esito = verifica(csv, attesa);
+            return verifica(sorgente, *c_.uscita);
+        const int esito = verifica(sorgente, attesa);
         if (esito == UscitaErrore)
             return esito;
         if (!attesa.seek(0))
@@ -193,7 +202,6 @@ public:
         return esito;
     }
 
-private:
     int errore(const ErroreIngresso& e) {
         barra_.Cancella();
         c_.errori->write(testoErrore(o_.File, e).toUtf8());

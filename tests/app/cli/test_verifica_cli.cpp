@@ -390,11 +390,21 @@ private slots:
             }
         QCOMPARE(trovate, 2 * 5); // two blocks: two headers, two rows, the crack width
 
-        const auto fallita = lancia(
-            {QStringLiteral("--pdf"), cartella.filePath(QStringLiteral("manca/t.pdf")), csv});
-        QCOMPARE(fallita->exitCode(), 2);
-        QVERIFY(
-            fallita->readAllStandardError().startsWith("calvex-verifica: Impossibile scrivere"));
+        // A PDF that cannot be written: status 2, the message, and nothing on
+        // standard output, for a CSV and for a project alike.
+        const QString progettoFile = cartella.filePath(QStringLiteral("p.calvex"));
+        QCOMPARE(SalvaProgetto(progetto(SezioneRettangolare, travi(), QStringLiteral("0,3")),
+                               progettoFile),
+                 QString());
+        for (const QString& ingresso : {csv, progettoFile}) {
+            const auto fallita =
+                lancia({QStringLiteral("--pdf"), cartella.filePath(QStringLiteral("manca/t.pdf")),
+                        ingresso});
+            QCOMPARE(fallita->exitCode(), 2);
+            QCOMPARE(fallita->readAllStandardOutput(), QByteArray());
+            QVERIFY(fallita->readAllStandardError().startsWith(
+                "calvex-verifica: Impossibile scrivere"));
+        }
     }
 
     // Rows a CSV cannot hold, each named by its line and column.
