@@ -102,6 +102,7 @@ public:
         : percorso_(std::move(percorso)), relazioni_(relazioni) {
         r_.Intestazione = IntestazioneStampa(QFileInfo(file).fileName());
         r_.Data = QDate::currentDate();
+        r_.Tabella = !relazioni;
     }
     QByteArray Prepara(const VerificaSezione&) const override { return {}; }
     void Scrivi(const VerificaSezione& v, const QByteArray&) override {

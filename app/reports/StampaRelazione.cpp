@@ -437,13 +437,14 @@ RelazioneStampa StampaTabella(const Documento& tabella, const QString& oggetto, 
     r.Intestazione = IntestazioneStampa(oggetto);
     r.Testo = tabella;
     r.Data = data;
+    r.Tabella = true;
     return r;
 }
 
 QPageLayout ImpaginazioneStampa(const RelazioneStampa& r) {
     const QPageSize a4(QPageSize::A4);
     const double larghezzaVerticale = a4.size(QPageSize::Millimeter).width() - 2 * margineMm;
-    const auto orientamento = larghezzaTestoMm(r.Testo) <= larghezzaVerticale + 0.01
+    const auto orientamento = !r.Tabella || larghezzaTestoMm(r.Testo) <= larghezzaVerticale + 0.01
                                   ? QPageLayout::Portrait
                                   : QPageLayout::Landscape;
     return QPageLayout(a4, orientamento, QMarginsF(margineMm, margineMm, margineMm, margineMm),

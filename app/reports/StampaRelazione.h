@@ -51,6 +51,9 @@ struct RelazioneStampa {
     Documento Testo;
     std::vector<FiguraStampa> Figure; // in the order of their places
     QDate Data;                       // the date in the footer
+    // A table turns the page to landscape when its widest line does not fit
+    // portrait (the wide layout); a report stays portrait and wraps.
+    bool Tabella = false;
 };
 
 // The header: the program's name and version, then what is printed.
@@ -77,8 +80,8 @@ RelazioneStampa StampaRelazioneEstesa(clsSezBase& s, int numero, const QString& 
 // section of a kind), about `oggetto`.
 RelazioneStampa StampaTabella(const Documento& tabella, const QString& oggetto, const QDate& data);
 
-// A4 with margins of 20 mm: portrait, or landscape when the widest line of
-// the text does not fit the portrait page (the wide table).
+// A4 with margins of 20 mm: portrait, or landscape for a table whose widest
+// line does not fit the portrait page (the wide table).
 QPageLayout ImpaginazioneStampa(const RelazioneStampa& r);
 
 // The one routine that paints a report onto pages: lays the text and the

@@ -139,6 +139,26 @@ private slots:
                  qPrintable(font));
     }
 
+    // A long description makes a long heading line: the report stays on the
+    // portrait page and the line wraps, where the drawings keep their scale.
+    void longDescriptionStaysPortrait() {
+        SezioniProva p;
+        auto s = p.rettangolo(100, -150, 40, -120);
+        s->setDescrSezione(std::string(60, 'x') + " " + std::string(60, 'y'));
+        verifica(*s);
+        const RelazioneStampa r = StampaRelazioneEstesa(*s, 1, Wlim, data);
+        QCOMPARE(ImpaginazioneStampa(r).orientation(), QPageLayout::Portrait);
+        RICHIEDI_POPPLER();
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("relazione.pdf"));
+        QCOMPARE(ScriviPdf(r, file), QString());
+        const PdfLetto pdf(file);
+        QVERIFY2(pdf.formato.startsWith(QStringLiteral("595 x 842")), qPrintable(pdf.formato));
+        const QString tutto = pdf.testo();
+        QVERIFY(tutto.contains(QString(60, QLatin1Char('x'))));
+        QVERIFY(tutto.contains(QString(60, QLatin1Char('y'))));
+    }
+
     // The table of every rectangular section: portrait in the two-line
     // layout, landscape when a section takes the wide one; a long table
     // runs over pages, its lines in order, each section's block whole.
