@@ -27,29 +27,14 @@
 using namespace calvex;
 using namespace calvex::app;
 
-namespace {
-
-// The example beam made valid: 300 x 500, 3f16 below, 2f14 above and on
-// each side, Nx 100 kN, My 80 kNm, Mz 20 kNm, Tz 120 kN.
-void esempio(frmSezione& e) {
-    const std::pair<int, const char*> testi[] = {
-        {1, "300"}, {2, "500"},  {8, "2f14"}, {10, "3f16"}, {13, "100"},
-        {14, "80"}, {15, "120"}, {16, "20"},  {18, "2f14"}, {20, "2f14"}};
-    for (const auto& [i, t] : testi)
-        e.Text1[i]->setTesto(QString::fromLatin1(t));
-}
-
-} // namespace
-
 static void BM_VerificheEditore(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
     ServiziFinti& servizi = f.servizi;
-    esempio(e);
+    f.scrivi(EditoreDiProva::TraveEsempio);
     e.show();
     e.SSTab1->setCurrentIndex(2);
-    bool procedi = true;
-    e.RegistraSezione(procedi);
+    bool procedi = f.registra();
     if (!procedi)
         state.SkipWithError("registering failed");
     for (auto _ : state) {
@@ -69,11 +54,10 @@ static void BM_VerificaCompleta(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
     ServiziFinti& servizi = f.servizi;
-    esempio(e);
+    f.scrivi(EditoreDiProva::TraveEsempio);
     e.show();
     e.SSTab1->setCurrentIndex(2);
-    bool procedi = true;
-    e.RegistraSezione(procedi);
+    bool procedi = f.registra();
     (state.range(0) == 0 ? e.Option3 : e.Option4)->setChecked(true);
     for (auto _ : state) {
         e.Verifica(procedi);
@@ -91,9 +75,8 @@ BENCHMARK(BM_VerificaCompleta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 static void BM_VerificheRecord(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
-    esempio(e);
-    bool procedi = true;
-    e.RegistraSezione(procedi);
+    if (!f.registra(EditoreDiProva::TraveEsempio))
+        state.SkipWithError("registering failed");
     clsSezBase& s = *e.Sezione();
     QImage img(450, 450, QImage::Format_ARGB32_Premultiplied);
     const QSizeF scala(450 * 25.4 / 96, 450 * 25.4 / 96);
@@ -117,9 +100,8 @@ BENCHMARK(BM_VerificheRecord)->Unit(benchmark::kMillisecond);
 static void BM_DeviataRecord(benchmark::State& state) {
     EditoreDiProva f;
     frmSezione& e = *f.e;
-    esempio(e);
-    bool procedi = true;
-    e.RegistraSezione(procedi);
+    if (!f.registra(EditoreDiProva::TraveEsempio))
+        state.SkipWithError("registering failed");
     clsSezBase& s = *e.Sezione();
     QImage img(604, 418, QImage::Format_ARGB32_Premultiplied);
     const QSizeF scala(604 * 25.4 / 96, 418 * 25.4 / 96);

@@ -18,17 +18,12 @@ using namespace calvex::app;
 
 namespace {
 
-// The example beam: 300 x 500, 3f16 below, 2f14 above and on each side,
-// Nx 100 kN, My 80 kNm, Mz 20 kNm, Tz 120 kN, stirrups f8 / 250 mm.
-void esempio(frmSezione& e) {
-    const std::pair<int, const char*> testi[] = {
-        {1, "300"}, {2, "500"},  {8, "2f14"}, {10, "3f16"}, {13, "100"},
-        {14, "80"}, {15, "120"}, {16, "20"},  {18, "2f14"}, {20, "2f14"}};
-    for (const auto& [i, t] : testi)
-        e.Text1[i]->setTesto(QString::fromLatin1(t));
-    e.Text9[1]->setTesto(QStringLiteral("8"));
-    e.Text9[2]->setTesto(QStringLiteral("2"));
-    e.Text9[3]->setTesto(QStringLiteral("250"));
+// The example beam with stirrups f8 / 250 mm.
+void esempio(EditoreDiProva& f) {
+    f.scrivi(EditoreDiProva::TraveEsempio);
+    f.e->Text9[1]->setTesto(QStringLiteral("8"));
+    f.e->Text9[2]->setTesto(QStringLiteral("2"));
+    f.e->Text9[3]->setTesto(QStringLiteral("250"));
 }
 
 // Shows nothing, never stops, its clock a second further at each look.
@@ -59,7 +54,7 @@ static void BM_ProgettoArmatureEditore(benchmark::State& state) {
     e.lblSezTot->setText(QString::number(n));
     e.show();
     for (auto _ : state) {
-        esempio(e);
+        esempio(f);
         e.ProgettoArmatureSezione();
     }
     if (!servizi.messaggi.empty() ||
@@ -73,9 +68,8 @@ static void BM_ProgettoArmatureCiclo(benchmark::State& state) {
     frmSezione& e = *f.e;
     ModCalvex& mod = f.mod;
     const int n = f.n;
-    esempio(e);
-    bool procedi = true;
-    e.RegistraSezione(procedi);
+    esempio(f);
+    const bool procedi = f.registra();
     clsSezBase& s = *e.Sezione();
     EsitoProgetto esito;
     for (auto _ : state) {
