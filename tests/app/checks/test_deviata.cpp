@@ -7,6 +7,8 @@
 #include "checks/EsitoFlessione.h"
 #include "checks/GraficoMyMz.h"
 
+#include "PixelProva.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -17,22 +19,9 @@
 
 using namespace calvex;
 using namespace calvex::app;
+using namespace calvex::app::prova;
 
 namespace {
-
-const QColor bianco(255, 255, 255);
-const QColor nero(0, 0, 0);
-const QColor blu(0, 0, 255);
-const QColor verdeAcqua(0, 128, 128);
-
-QRect zona(const QImage& img, const std::function<bool(const QColor&)>& test) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (test(img.pixelColor(x, y)))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 // A plot drawn on an image of 450 x 320 pixels at 96 dpi.
 struct Disegno {
@@ -157,14 +146,14 @@ private slots:
         QVERIFY(griglia.width() > 150 && griglia.height() > 150);
         QVERIFY(d.img.rect().adjusted(30, 30, -10, -30).contains(griglia)); // room for the texts
 
-        const QRect curva = zona(d.img, [](const QColor& c) { return c == blu; });
+        const QRect curva = zona(d.img, di(blu));
         QVERIFY(griglia.adjusted(-1, -1, 1, 1).contains(curva));
         // From -299.5 to +299.5 on both axes: the same scale on both.
         QVERIFY(std::abs(curva.left() - d.pixel(-e.My[1], 0).x()) <= 1);
         QVERIFY(std::abs(curva.right() - d.pixel(e.My[1], 0).x()) <= 1);
         QVERIFY(std::abs(curva.top() - d.pixel(0, e.My[1]).y()) <= 1);
         QVERIFY(std::abs(curva.width() - curva.height()) <= 1);
-        QVERIFY(!zona(d.img, [](const QColor& c) { return c == verdeAcqua; }).isEmpty());
+        QVERIFY(!zona(d.img, di(verdeAcqua)).isEmpty());
 
         for (const QPoint punto :
              {d.pixel(e.MedY, e.MedZ), d.pixel(e.MrdDeviataY, e.MrdDeviataZ)}) {
@@ -174,9 +163,7 @@ private slots:
         }
         // The direction: blue halfway between the origin and the design point.
         const QPoint meta = d.pixel(e.MedY / 2, e.MedZ / 2);
-        QVERIFY(zona(d.img.copy(QRect(meta - QPoint(1, 1), QSize(3, 3))), [](const QColor& c) {
-                    return c == blu;
-                }).isValid());
+        QVERIFY(zona(d.img.copy(QRect(meta - QPoint(1, 1), QSize(3, 3))), di(blu)).isValid());
 
         // The verdict line at the lower left, below the grid.
         EsitoDeviata senzaRiga = e;
@@ -199,9 +186,9 @@ private slots:
         const EsitoDeviata e = CalcolaDeviata(*s);
         const Disegno d(e);
         QVERIFY(!d.c.Valida());
-        QVERIFY(zona(d.img, [](const QColor& c) { return c == blu; }).isEmpty());
-        const QRect scritto = zona(d.img.copy(0, 20, d.img.width(), d.img.height() - 20),
-                                   [](const QColor& c) { return c != bianco; });
+        QVERIFY(zona(d.img, di(blu)).isEmpty());
+        const QRect scritto =
+            zona(d.img.copy(0, 20, d.img.width(), d.img.height() - 20), diversoDa(bianco));
         QVERIFY(scritto.height() > 20); // the message, on more than one line
         QVERIFY(scritto.left() >= 0.05 * d.img.width() - 1);
         QVERIFY(scritto.right() <= 0.95 * d.img.width() + 1);

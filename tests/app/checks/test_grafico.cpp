@@ -6,7 +6,9 @@
 #include "checks/GraficoDominio.h"
 #include "checks/testo.h"
 
+#include "PixelProva.h"
 #include <QFontMetrics>
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -16,39 +18,9 @@
 
 using namespace calvex;
 using namespace calvex::app;
+using namespace calvex::app::prova;
 
 namespace {
-
-const QColor bianco(255, 255, 255);
-const QColor nero(0, 0, 0);
-const QColor blu(0, 0, 255);
-const QColor verdeAcqua(0, 128, 128);
-
-// The smallest rectangle holding the pixels that pass a test; empty if none.
-QRect zona(const QImage& img, const std::function<bool(QRgb)>& test) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (test(img.pixel(x, y)))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-int quanti(const QImage& img, const QColor& colore) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixelColor(x, y) == colore ? 1 : 0;
-    return n;
-}
-
-std::function<bool(QRgb)> di(const QColor& colore) {
-    return [rgb = colore.rgb()](QRgb p) { return p == rgb; };
-}
-
-std::function<bool(QRgb)> diversoDa(const QColor& colore) {
-    return [rgb = colore.rgb()](QRgb p) { return p != rgb; };
-}
 
 // A plot drawn on an image of 400 x 280 pixels at 96 dpi.
 struct Disegno {
