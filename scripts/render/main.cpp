@@ -8,11 +8,13 @@
 #include "shell/ModCalvex.h"
 #include "shell/Servizi.h"
 #include "shell/frmMain.h"
-#include <QTabWidget>
 
 #include <QApplication>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <clocale>
@@ -45,7 +47,7 @@ int main(int argc, char* argv[]) {
     };
     salva(&finestra, QStringLiteral("main.png"));
 
-    // Every page of both editors, on a filled example section.
+    // Every page of both editors, on a filled example section, verified.
     const auto riempi = [](frmSezione& e) {
         const auto scrivi = [&](int i, const char* testo) {
             e.Text1[i]->setTesto(QString::fromUtf8(testo));
@@ -63,8 +65,15 @@ int main(int argc, char* argv[]) {
         scrivi(14, "120");
         scrivi(15, "80");
         scrivi(23, "Trave 1 Piano 1");
-        bool procedi = true;
-        e.RegistraSezione(procedi);
+        if (!e.FinestraT()) {
+            // The rectangle bends in both planes: both domains and the exact
+            // biaxial check are drawn.
+            scrivi(16, "30");
+            scrivi(18, "2f14");
+            scrivi(20, "2f14");
+        }
+        // Registered and verified, as "Registra Dati e Verifica" does.
+        e.Command8->click();
     };
     for (const int tipo : {1, 2}) {
         finestra.Check1(tipo)->click();
@@ -75,6 +84,17 @@ int main(int argc, char* argv[]) {
             editore->SSTab1->setCurrentIndex(pagina);
             salva(editore, QStringLiteral("editor-%1-%2.png").arg(nome).arg(pagina));
         }
+        // Every domain tab of the bending page, and the extended report.
+        editore->SSTab1->setCurrentIndex(2);
+        for (int tab = 1; tab < editore->SSTab2->count(); ++tab)
+            if (editore->SSTab2->isTabVisible(tab)) {
+                editore->SSTab2->setCurrentIndex(tab);
+                salva(editore, QStringLiteral("editor-%1-2-%2.png").arg(nome).arg(tab));
+            }
+        editore->SSTab2->setCurrentIndex(0);
+        editore->SSTab1->setCurrentIndex(6);
+        editore->Option3->click();
+        salva(editore, QStringLiteral("editor-%1-6-relazione.png").arg(nome));
     }
     salva(&finestra, QStringLiteral("main-editors.png"));
 
