@@ -218,8 +218,19 @@ void frmSezione::ProgettoArmatureSezione() {
         Text1[i]->setTesto(QStringLiteral("0"));
         Text1[i + 1]->setTesto(QStringLiteral("0"));
     }
-    if (!Procedi)
+    // The placeholders stay locked while the run may write the layer; a run
+    // that ends before (a refused section, a stop, a failed step) must not
+    // leave the layer's boxes closed to typing.
+    const auto apriSegnaposto = [this, &segnaposto] {
+        for (const int i : segnaposto) {
+            Text1[i]->setLocked(false);
+            Text1[i + 1]->setLocked(false);
+        }
+    };
+    if (!Procedi) {
+        apriSegnaposto();
         return;
+    }
     // The results shown belong to the bars the run replaces: they go, and the
     // design waits to be verified.
     MarcaModificata();
@@ -233,6 +244,7 @@ void frmSezione::ProgettoArmatureSezione() {
     PannelloProgetto pannello(*this);
     ProgettaArmature(*mod_.GestoreSezioni, numero, {PassoMinimoProgetto, DiametroMassimoProgetto},
                      pannello);
+    apriSegnaposto();
 }
 
 } // namespace calvex::app

@@ -340,6 +340,39 @@ private slots:
             QVERIFY(!e.Text1[i]->Locked());
     }
 
+    // A run that ends before giving an empty layer its bars leaves the
+    // layer's boxes open to typing: a section the input check refuses, and a
+    // stop before the side layers are designed.
+    void placeholdersOpenWhenTheRunEndsEarly() {
+        for (const bool sospendi : {false, true}) {
+            Programma p;
+            frmSezione& e = p.apri(1);
+            if (sospendi) {
+                Digita(e, trave(e, {{18, ""}, {19, ""}, {20, "2f14"}, {16, "60"}}));
+                bool premuto = false;
+                progetta(p, e, [&] {
+                    if (!premuto && e.Frame16->isVisible() &&
+                        e.Command2->text() == QStringLiteral("Sospendi")) {
+                        premuto = true;
+                        QTest::mouseClick(e.Command2, Qt::LeftButton);
+                    }
+                });
+                QVERIFY(premuto);
+                QVERIFY(!registro(e).contains(QStringLiteral("AsY")));
+            } else {
+                Digita(e, trave(e, {{8, ""}, {9, ""}, {2, ""}}));
+                Premi(e.Command1);
+                QCOMPARE(p.servizi.messaggi.size(), std::size_t{1});
+            }
+            const int i = sospendi ? 18 : 8;
+            QVERIFY(!e.Text1[i]->Locked() && !e.Text1[i + 1]->Locked());
+            e.Text1[i]->setFocus();
+            e.Text1[i]->selectAll();
+            QTest::keyClicks(e.Text1[i], QStringLiteral("2f12"));
+            QCOMPARE(e.Text1[i]->Testo(), QStringLiteral("2f12"));
+        }
+    }
+
     // A library step that fails ends the run: its box, its message as the
     // last log line, the panel left with "Chiudi".
     void failedStepEndsTheRun() {
