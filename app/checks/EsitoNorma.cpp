@@ -65,9 +65,8 @@ EsitoNorma CalcolaRequisitiNorma(clsSezBase& s) {
          aumentaTesa, diminuisciTesa});
     e.Area = giudica(
         [&](RigaNorma& r) {
-            // The layer the design moment stretches: the top one under a
-            // hogging moment.
-            r.Valore = s.Med_y() < 0.0F ? s.As_sup() : s.As_inf();
+            // The layer the design moment stretches, as the ratio above.
+            r.Valore = s.AsTesa();
             r.Minimo = s.AsMin();
             r.Massimo = s.AsMax();
         },

@@ -18,19 +18,24 @@ float clsSezBase::percMinAs() const {
     return R4(dividi(1.4, fyk()));
 }
 
+float clsSezBase::AsTesa() const {
+    return Med_y() > 0.0F ? As_inf() : As_sup();
+}
+
+float clsSezBase::AsCompressa() const {
+    return Med_y() > 0.0F ? As_sup() : As_inf();
+}
+
 float clsSezBase::percA1s() const {
     if (!(Base() > 0.0F && Altezza() > 0.0F))
         return 0.0F;
-    const float compresso = Med_y() > 0.0F ? As_sup() : As_inf();
-    return R4(dividi(compresso, AreaLorda()));
+    return R4(dividi(AsCompressa(), AreaLorda()));
 }
 
 float clsSezBase::percAs() const {
     if (!(Base() > 0.0F && Altezza() > 0.0F))
         return 0.0F;
-    // A zero moment counts as negative: the top layer is then in tension.
-    const float teso = Med_y() > 0.0F ? As_inf() : As_sup();
-    return R4(dividi(teso, AreaLorda()));
+    return R4(dividi(AsTesa(), AreaLorda()));
 }
 
 float clsSezBase::percMaxAs() const {

@@ -147,6 +147,11 @@ public:
     virtual float AreaLorda() const = 0;
 
     // Code rules for longitudinal bars and stirrups.
+    // The layers the design moment My stretches and compresses: the bottom
+    // one is in tension under a sagging moment; a zero moment counts as
+    // hogging (the top layer in tension).
+    float AsTesa() const;
+    float AsCompressa() const;
     float percMinAs() const;
     float percA1s() const;
     float percMaxAs() const;

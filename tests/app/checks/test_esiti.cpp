@@ -269,6 +269,13 @@ private slots:
             s.setAs_inf(s.AsMin()); // enough, but in compression
             s.setAs_sup(std::nextafter(s.AsMin(), 0.0F));
         }) << area << "" << aumentaTesa;
+        QTest::newRow("no moment: the top layer, as the ratio counts it")
+            << Modifica([](clsSezBase& s) {
+                   s.setMed_y(0);
+                   s.setAs_inf(s.AsMin());
+                   s.setAs_sup(std::nextafter(s.AsMin(), 0.0F));
+               })
+            << area << "" << aumentaTesa;
         const Riga staffe = &EsitoNorma::Staffe;
         QTest::newRow("column: stirrup area 0 = minimum 0") << Modifica([](clsSezBase& s) {
             s.setTipoSezione("Pilastro");
