@@ -31,42 +31,6 @@ bool FessureVerificate(float Wk, float WLim) {
     return Wk <= WLim;
 }
 
-namespace {
-
-// The crack width of a hogging section: the library's method takes the bottom
-// layer as the tensioned one, so it runs on the section turned upside down
-// (the layers swapped, the moment's magnitude) - a rectangle of the width the
-// method uses, the web for a T section - and the results go back to the
-// section. A hogging beam's top bars are the ones that crack.
-void wkCapovolta(clsSezBase& s, bool& Procedi, std::string& msg) {
-    clsSezRett c;
-    const auto* tee = dynamic_cast<const clsSezT*>(&s);
-    c.setBase(tee != nullptr ? tee->BaseInf() : s.Base());
-    c.setAltezza(s.Altezza());
-    c.setCopriferro_Sup(s.Copriferro_Inf());
-    c.setCopriferro_Inf(s.Copriferro_Sup());
-    c.setAs_inf(s.As_sup());
-    c.setAs_sup(s.As_inf());
-    c.setstringaAs_inf(s.stringaAs_sup());
-    c.setstringaAs_sup(s.stringaAs_inf());
-    c.setMed_y(-s.Med_y());
-    c.setfctm(s.fctm());
-    c.setEs(s.Es());
-    c.setEc(s.Ec());
-    c.setkt(s.kt());
-    c.setk1(s.k1());
-    c.setk2(s.k2());
-    c.setk3(s.k3());
-    c.setk4(s.k4());
-    c.CalcolaWkFessure(Procedi, msg);
-    s.setMed_Fes(s.Med_y());
-    s.setEPSsm(c.EPSsm());
-    s.setDELTAsm(c.DELTAsm());
-    s.setWk(c.Wk());
-}
-
-} // namespace
-
 EsitoFessure CalcolaFessure(clsSezBase& s, float WLim) {
     EsitoFessure e;
     e.WLim = WLim;
@@ -77,10 +41,7 @@ EsitoFessure CalcolaFessure(clsSezBase& s, float WLim) {
         // is always that of the design moment My the section holds now, not
         // of the one of an earlier check.
         s.setMed_Fes(0.0F);
-        if (s.Med_y() < 0.0F)
-            wkCapovolta(s, Procedi, msg);
-        else
-            s.CalcolaWkFessure(Procedi, msg);
+        s.CalcolaWkFessure(Procedi, msg);
     } catch (const std::exception& err) {
         e.Procedi = false;
         e.Imprevisto = true;

@@ -1,6 +1,9 @@
 // Crack width at the serviceability limit state (Circolare 2019,
-// C4.1.2.2.4.5): cracked elastic section with n = 15, bottom bars in tension.
-// The T section counts as a rectangle of the web width.
+// C4.1.2.2.4.5): cracked elastic section with n = 15, the bars the moment
+// stretches in tension: the bottom ones under a sagging moment, the top ones
+// under a hogging moment (the section read upside down: layers and covers
+// swapped, the moment's magnitude). The T section counts as a rectangle of
+// the web width.
 
 #include "rules/StringheFerri.h"
 #include "section/Aritmetica.h"
@@ -26,14 +29,6 @@ void clsSezBase::CalcolaWkFessure(bool& Procedi, std::string& msg_err) {
         }
     };
 
-    constexpr double n = 15.0;
-    const double b = larghezzaAnima();
-    const double H = Altezza();
-    const double c = Copriferro_Inf();
-    const double As = As_inf();
-    const double Asp = As_sup();
-    const double d = H - c;
-
     double M = 0.0;
     passo([&] {
         if (Med_Fes() == 0.0F)
@@ -42,7 +37,18 @@ void clsSezBase::CalcolaWkFessure(bool& Procedi, std::string& msg_err) {
         if (M == 0.0)
             M = 1e-10;
     });
-    const double phi = detail::FmaxStringa(stringaAs_inf());
+    const bool capovolta = M < 0.0;
+    if (capovolta)
+        M = -M;
+
+    constexpr double n = 15.0;
+    const double b = larghezzaAnima();
+    const double H = Altezza();
+    const double c = capovolta ? Copriferro_Sup() : Copriferro_Inf();
+    const double As = capovolta ? As_sup() : As_inf();
+    const double Asp = capovolta ? As_inf() : As_sup();
+    const double d = H - c;
+    const double phi = detail::FmaxStringa(capovolta ? stringaAs_sup() : stringaAs_inf());
 
     float a = 0, r = 0, x = 0, I = 0, sigmaC = 0, sigmaS = 0, hcEff = 0, AcEff = 0, rhoEff = 0;
     passo([&] { a = R4(dividi(n * (As + Asp), b)); });
@@ -55,10 +61,14 @@ void clsSezBase::CalcolaWkFessure(bool& Procedi, std::string& msg_err) {
     });
     passo([&] { sigmaC = R4(dividi(M * x, I)); });
     passo([&] { sigmaS = R4(dividi(n * sigmaC * (d - x), x)); });
-    passo([&] { setH_Utile(R4(H - c)); });
+    // The section's effective depth is that of its bottom bars; upside down
+    // the depth of the top bars serves here alone.
+    if (!capovolta)
+        passo([&] { setH_Utile(R4(H - c)); });
     passo([&] {
         hcEff = R4((H - x) / 3.0);
-        const float daCopriferro = R4(2.5 * (H - H_Utile()));
+        const double dTeso = capovolta ? static_cast<double>(R4(H - c)) : H_Utile();
+        const float daCopriferro = R4(2.5 * (H - dTeso));
         if (daCopriferro < hcEff)
             hcEff = daCopriferro;
         const float meta = R4(H / 2.0);

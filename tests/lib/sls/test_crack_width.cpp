@@ -73,11 +73,59 @@ TEST_F(Fessure, ZeroAndNegativeMoments) {
     ASSERT_TRUE(procedi);
     EXPECT_NEAR(s.Wk(), 0.0, 1e-12) << "eps_sm is 0.6 sigma_s / Es with a tiny sigma_s";
     EXPECT_GT(s.EPSsm(), 0.0F);
-    s.setMed_Fes(-80);
-    calcola(s);
-    ASSERT_TRUE(procedi);
-    EXPECT_LT(s.EPSsm(), 0.0F);
-    EXPECT_LT(s.Wk(), 0.0F);
+}
+
+// A hogging moment stretches the top bars: the result is that of the section
+// turned upside down, never a negative width; the section keeps its own
+// effective depth and its moment.
+TEST_F(Fessure, HoggingMomentCracksTheTopBars) {
+    for (const bool T : {false, true}) {
+        std::unique_ptr<clsSezBase> giu, su;
+        if (T) {
+            auto a = std::make_unique<clsSezT>();
+            auto b = std::make_unique<clsSezT>();
+            for (clsSezT* t : {a.get(), b.get()}) {
+                esempio(*t);
+                t->setBase(1000);
+                t->setBaseInf(300);
+                t->setSpessoreT(150);
+            }
+            giu = std::move(a);
+            su = std::move(b);
+        } else {
+            giu = std::make_unique<clsSezRett>();
+            su = std::make_unique<clsSezRett>();
+            esempio(*giu);
+            esempio(*su);
+        }
+        // Hogging: 4f20 on top with cover 50, 2f12 below with cover 35.
+        giu->setMed_y(-80);
+        giu->setCopriferro_Sup(50);
+        giu->setCopriferro_Inf(35);
+        giu->setAs_sup(1257);
+        giu->setstringaAs_sup("4f20");
+        giu->setAs_inf(226);
+        giu->setstringaAs_inf("2f12");
+        giu->setH_Utile(465);
+        // The same beam upside down, sagging.
+        su->setMed_y(80);
+        su->setCopriferro_Inf(50);
+        su->setCopriferro_Sup(35);
+        su->setAs_inf(1257);
+        su->setstringaAs_inf("4f20");
+        su->setAs_sup(226);
+        su->setstringaAs_sup("2f12");
+        calcola(*giu);
+        ASSERT_TRUE(procedi);
+        calcola(*su);
+        ASSERT_TRUE(procedi);
+        EXPECT_GT(giu->Wk(), 0.0F) << T;
+        EXPECT_EQ(giu->Wk(), su->Wk()) << T;
+        EXPECT_EQ(giu->EPSsm(), su->EPSsm()) << T;
+        EXPECT_EQ(giu->DELTAsm(), su->DELTAsm()) << T;
+        EXPECT_EQ(giu->Med_Fes(), -80.0F);
+        EXPECT_EQ(giu->H_Utile(), 465.0F) << "the bottom bars' depth stays";
+    }
 }
 
 TEST_F(Fessure, TSectionIsARectangleOfWebWidth) {
