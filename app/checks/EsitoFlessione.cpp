@@ -43,36 +43,39 @@ EsitoFlessione GiudicaFlessione(float Ned, float MedY, float MrdY, float MedZ, f
     e.MedZ = MedZ;
     e.MrdY = MrdY;
     e.MrdZ = MrdZ;
-    const QString due = QStringLiteral("0.00");
     if (deviata) {
         e.FuoriDominio = MrdY == 0.0F || MrdZ == 0.0F;
-        if (VerdettoFuoriDominio(e)) {
-            e.Verdetto = TestoFuoriDominio();
-            return e;
+        if (!VerdettoFuoriDominio(e)) {
+            // Linear interaction of the two planes, in single precision.
+            const float r = std::fabs(MedY / MrdY) + std::fabs(MedZ / MrdZ);
+            e.Rapporto = r;
+            e.Verifica = r <= 1.0F;
         }
-        // Linear interaction of the two planes, in single precision.
-        const float r = std::fabs(MedY / MrdY) + std::fabs(MedZ / MrdZ);
-        e.Rapporto = r;
-        e.Verifica = r <= 1.0F;
-        e.Verdetto = QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = ") + Formato(r, due) +
-                     (e.Verifica ? QStringLiteral(" < 1 - VERIFICA")
-                                 : QStringLiteral(" > 1 - NON VERIFICA"));
-        return e;
+    } else {
+        e.FuoriDominio = MrdY == 0.0F;
+        if (!e.FuoriDominio)
+            e.Rapporto = std::fabs(MedY / MrdY);
+        // No moment, but the axial force alone exceeds the section: the
+        // verdict is the text of Ned outside the domain.
+        if (!VerdettoFuoriDominio(e))
+            e.Verifica = !e.FuoriDominio && std::fabs(MrdY) >= std::fabs(MedY);
     }
-    e.FuoriDominio = MrdY == 0.0F;
-    if (!e.FuoriDominio)
-        e.Rapporto = std::fabs(MedY / MrdY);
-    if (VerdettoFuoriDominio(e)) {
-        // No moment, but the axial force alone exceeds the section.
-        e.Verdetto = TestoFuoriDominio();
-        return e;
-    }
-    e.Verifica = !e.FuoriDominio && std::fabs(MrdY) >= std::fabs(MedY);
-    e.Verdetto = QStringLiteral("Med=") + Formato(std::fabs(MedY), due) +
-                 (e.Verifica ? QStringLiteral(" < Mrd(Ned)=") : QStringLiteral(" > Mrd(Ned)=")) +
-                 Formato(std::fabs(MrdY), due) +
-                 (e.Verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA"));
+    e.Verdetto = TestoVerdettoFlessione(e, QStringLiteral("0.00"));
     return e;
+}
+
+QString TestoVerdettoFlessione(const EsitoFlessione& e, const QString& formatoMed) {
+    if (VerdettoFuoriDominio(e))
+        return TestoFuoriDominio();
+    if (e.Deviata)
+        return QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = ") +
+               Formato(e.Rapporto.value_or(0.0F), QStringLiteral("0.00")) +
+               (e.Verifica ? QStringLiteral(" < 1 - VERIFICA")
+                           : QStringLiteral(" > 1 - NON VERIFICA"));
+    return QStringLiteral("Med=") + Formato(std::fabs(e.MedY), formatoMed) +
+           (e.Verifica ? QStringLiteral(" < Mrd(Ned)=") : QStringLiteral(" > Mrd(Ned)=")) +
+           Formato(std::fabs(e.MrdY), QStringLiteral("0.00")) +
+           (e.Verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA"));
 }
 
 EsitoFlessione GiudicaFlessione(const clsSezBase& s) {

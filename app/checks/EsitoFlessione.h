@@ -52,6 +52,10 @@ QString TestoFuoriDominio();
 // biaxial bending with Ned outside a domain, or no moment and Ned outside.
 bool VerdettoFuoriDominio(const EsitoFlessione& e);
 
+// The verdict line of a judgement, Med written with the picture formatoMed
+// ("0.00" under the domain, "0" in the report).
+QString TestoVerdettoFlessione(const EsitoFlessione& e, const QString& formatoMed);
+
 // The verdict on the design and resisting moments: uniaxial compares
 // magnitudes (|Mrd| >= |Med| passes), biaxial the linear sum of ratios
 // (r <= 1 passes); a resisting moment of 0 (Ned outside the domain) fails.

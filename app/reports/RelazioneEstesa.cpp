@@ -42,18 +42,7 @@ const RigaNorma& calcolata(const RigaNorma& r) {
 // The verdict under the bending results: the on-screen judgement, with four
 // leading spaces and Med without decimals.
 QString verdettoFlessione(const EsitoFlessione& f) {
-    const QString rientro = QStringLiteral("    ");
-    if (VerdettoFuoriDominio(f))
-        return rientro + TestoFuoriDominio();
-    if (f.Deviata)
-        return rientro + QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = ") +
-               F(valore(f.Rapporto), "0.00") +
-               (f.Verifica ? QStringLiteral(" < 1 - VERIFICA")
-                           : QStringLiteral(" > 1 - NON VERIFICA"));
-    return rientro + QStringLiteral("Med=") + F(std::fabs(f.MedY), "0") +
-           (f.Verifica ? QStringLiteral(" < Mrd(Ned)=") : QStringLiteral(" > Mrd(Ned)=")) +
-           F(std::fabs(f.MrdY), "0.00") +
-           (f.Verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA"));
+    return QStringLiteral("    ") + TestoVerdettoFlessione(f, QStringLiteral("0"));
 }
 
 // The results of one bending plane: neutral axis, extreme stresses, moments.
