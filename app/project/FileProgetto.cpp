@@ -2,6 +2,7 @@
 
 #include "editor/CampiSezione.h"
 #include "project/TestoJson.h"
+#include "reports/FileEsportato.h"
 #include "shell/SezioneEsempio.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -373,23 +373,14 @@ QByteArray ScriviProgetto(const Progetto& p) {
 }
 
 QString SalvaProgetto(const Progetto& p, const QString& percorso) {
-    const auto fallito = [&](const QString& problema, const QString& motivo) {
-        return QStringLiteral("Impossibile salvare il progetto %1:\n%2 (%3).\nIl file che c'era "
-                              "con questo nome, se c'era, è rimasto com'era.")
-            .arg(tra(nomeMostrato(percorso)), problema, motivo);
-    };
-    const QByteArray dati = ScriviProgetto(p);
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return fallito(QStringLiteral("Il file non si può creare"), file.errorString());
-    if (file.write(dati) != dati.size()) {
-        const QString motivo = file.errorString();
-        file.cancelWriting();
-        return fallito(QStringLiteral("Errore di scrittura"), motivo);
-    }
-    if (!file.commit())
-        return fallito(QStringLiteral("Il file non si può completare"), file.errorString());
-    return {};
+    const QString azione = QStringLiteral("salvare il progetto");
+    // What is written must read back: an editor's W.lim box may hold a text
+    // that the input check refuses.
+    if (const auto guasto = ControllaProgetto(p))
+        return MessaggioNonScritto(percorso, azione,
+                                   QStringLiteral("Sezione %1: %2")
+                                       .arg(QString::number(guasto->sezione), guasto->messaggio));
+    return ScriviFileAtomico(percorso, ScriviProgetto(p), azione);
 }
 
 LetturaProgetto ApriProgetto(const QString& percorso) {

@@ -28,7 +28,9 @@ inline constexpr int VersioneFormatoProgetto = 1;
 QByteArray ScriviProgetto(const Progetto& p);
 
 // Writes the file atomically: on failure the file that was there is left
-// whole. Returns an empty text when saved, otherwise the message.
+// whole. A project the input check refuses is not written (every file
+// written reads back). Returns an empty text when saved, otherwise the
+// message.
 QString SalvaProgetto(const Progetto& p, const QString& percorso);
 
 // The outcome of reading: a project, only when everything read well and

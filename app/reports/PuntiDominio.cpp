@@ -38,12 +38,7 @@ QByteArray TestoCsv(const PuntiDominio& p) {
 }
 
 QString ScriviCsv(const PuntiDominio& p, const QString& percorso) {
-    const QByteArray dati = TestoCsv(p);
-    return ScriviFileAtomico(percorso, [&](QIODevice& file) -> QString {
-        if (file.write(dati) != dati.size())
-            return file.errorString();
-        return {};
-    });
+    return ScriviFileAtomico(percorso, TestoCsv(p));
 }
 
 } // namespace calvex::app

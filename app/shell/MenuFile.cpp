@@ -32,10 +32,6 @@ QString filtroProgetti() {
     return QStringLiteral("Progetto Calvex (*%1)").arg(QLatin1String(EstensioneProgetto));
 }
 
-QString nomeMostrato(const QString& percorso) {
-    return QDir::toNativeSeparators(percorso);
-}
-
 // The sections of a run never saved are worth saving only when one of them
 // is more than a new example section: the run as if every section were a new
 // example of its kind, with the W.lim every editor starts with.
@@ -231,18 +227,6 @@ bool frmMain::salva(QString percorso) {
             return false;
     }
     const Progetto p = progettoCorrente();
-    // What is written must read back: an editor's W.lim box may hold a text
-    // that the input check refuses.
-    if (const auto guasto = ControllaProgetto(p)) {
-        mod_.servizi().Messaggio(QStringLiteral("Impossibile salvare il progetto \"%1\":\nSezione "
-                                                "%2: %3")
-                                     .arg(nomeMostrato(percorso))
-                                     .arg(guasto->sezione)
-                                     .arg(guasto->messaggio),
-                                 IconaMessaggio::Critica, PulsantiMessaggio::Ok,
-                                 ModCalvex::TitoloProgramma());
-        return false;
-    }
     mod_.servizi().CursoreAttesa(true);
     const QString errore = SalvaProgetto(p, percorso);
     mod_.servizi().CursoreAttesa(false);

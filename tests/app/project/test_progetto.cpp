@@ -355,6 +355,17 @@ private slots:
         QCOMPARE(ApriProgetto(assente).errore,
                  QStringLiteral("Impossibile aprire il progetto \"%1\":\nIl file non esiste.")
                      .arg(QDir::toNativeSeparators(assente)));
+        // A project the input check refuses is not written: the message names
+        // the file as it is (a "%2" in it stays) and the section.
+        Progetto rifiutato = p;
+        rifiutato.WlimT = QStringLiteral("abc");
+        const QString strano = cartella.filePath(QStringLiteral("travi %2.calvex"));
+        const QString errore = SalvaProgetto(rifiutato, strano);
+        QVERIFY2(errore.startsWith(QStringLiteral("Impossibile salvare il progetto \"%1\":\n"
+                                                  "Sezione 1: ")
+                                       .arg(QDir::toNativeSeparators(strano))),
+                 qPrintable(errore));
+        QVERIFY(!QFileInfo::exists(strano));
         const QString senzaCartella = cartella.filePath(QStringLiteral("no/travi.calvex"));
         QVERIFY(SalvaProgetto(p, senzaCartella)
                     .startsWith(QStringLiteral("Impossibile salvare il progetto \"%1\":\nIl file "
