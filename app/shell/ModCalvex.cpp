@@ -61,11 +61,11 @@ bool ModCalvex::RendiCorrente(int32_t tipo, int n) {
         return false;
     const auto numero = static_cast<int16_t>(n);
     try {
+        // The reference changes only once the new one is taken: a section
+        // of the other kind leaves the editor on the one it shows.
         if (tipo == SezioneRettangolare) {
-            SezRettCorrente.reset();
             SezRettCorrente = GestoreSezioni->SezRet(numero);
         } else if (tipo == SezioneT) {
-            SezTCorrente.reset();
             SezTCorrente = GestoreSezioni->SezT(numero);
         } else {
             return false;

@@ -31,9 +31,9 @@ public:
     // makes it that kind's current section; returns the number of sections.
     int CreaSezioneEsempio(int32_t tipo);
 
-    // Makes section n the current section of a kind (the old reference is
-    // released first) and the manager's current one; false when section n
-    // is missing or of the other kind.
+    // Makes section n the current section of a kind and the manager's
+    // current one; false, and nothing changed, when section n is missing or
+    // of the other kind.
     bool RendiCorrente(int32_t tipo, int n);
 
     // Empties the collection and releases the manager and both sections.

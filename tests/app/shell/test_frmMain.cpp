@@ -80,6 +80,13 @@ private slots:
         QVERIFY(p.mod.SezTCorrente != nullptr);
         QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{2});
         QCOMPARE(p.mod.SezTCorrente->BaseInf(), 0.0F);
+        // A section of the other kind is refused and changes nothing.
+        const auto rettangolo = p.mod.SezRettCorrente;
+        QVERIFY(!p.mod.RendiCorrente(SezioneRettangolare, 2));
+        QCOMPARE(p.mod.SezRettCorrente, rettangolo);
+        QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{2});
+        QVERIFY(p.mod.RendiCorrente(SezioneRettangolare, 1));
+        QCOMPARE(p.mod.GestoreSezioni->SezioneCorrente(), int16_t{1});
     }
 
     // The editor just launched ends active, in front and with the focus,
