@@ -187,6 +187,13 @@ private:
         const int esito = verifica(sorgente, attesa);
         if (esito == UscitaErrore)
             return esito;
+        // A write that failed on the way (a full disk) must not pass for a
+        // complete output.
+        if (attesa.error() != QFileDevice::NoError || !attesa.flush())
+            return errore({0,
+                           {},
+                           QStringLiteral("il file temporaneo dei risultati non si scrive (%1).")
+                               .arg(attesa.errorString())});
         if (!attesa.seek(0))
             return errore(
                 {0, {}, QStringLiteral("il file temporaneo dei risultati non si rilegge.")});

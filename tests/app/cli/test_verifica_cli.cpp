@@ -407,6 +407,31 @@ private slots:
         }
     }
 
+    // Results that cannot be held back (a full disk, here a file-size limit
+    // of 4 KiB on the temporary file) end with status 2, not with a table
+    // cut short.
+    void temporaneoPieno() {
+        if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+            QSKIP("bash is not installed");
+        QByteArray dati = "Base;Altezza;stringaAs_inf;stringaAs_sup;Copriferro;Med_y;Taglio_z\n";
+        for (int i = 0; i < 200; ++i)
+            dati += "300;" + QByteArray::number(500 + i) + ";4f20;2f16;40;150;80\n";
+        QTemporaryDir cartella;
+        const QString csv = scrivi(cartella, QStringLiteral("a.csv"), dati);
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TMPDIR"), cartella.path());
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral("bash"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$1\" >/dev/null"),
+                        QStringLiteral(CALVEX_VERIFICA), csv});
+        QVERIFY(processo.waitForFinished(60000));
+        QCOMPARE(processo.exitCode(), 2);
+        QVERIFY(processo.readAllStandardError().contains(
+            "il file temporaneo dei risultati non si scrive"));
+    }
+
     // Rows a CSV cannot hold, each named by its line and column.
     void righeRifiutate_data() {
         QTest::addColumn<QByteArray>("dati");
