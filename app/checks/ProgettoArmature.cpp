@@ -25,6 +25,16 @@ QString F0(double x) {
     return Formato(x, QStringLiteral("0"));
 }
 
+// A log line of a resistance against its action: "Mrd,y = 120 > Med,y = 80
+// - VERIFICA", or with "<" and " - NON VERIFICA".
+QString rigaConfronto(const QString& resistenza, double R, const QString& azione, double E,
+                      bool verifica) {
+    return resistenza + QStringLiteral(" = ") + F0(R) +
+           (verifica ? QStringLiteral(" > ") : QStringLiteral(" < ")) + azione +
+           QStringLiteral(" = ") + F0(E) +
+           (verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA"));
+}
+
 // Ends the run from anywhere inside it.
 struct FineCorsa {
     FineProgetto come;
@@ -211,10 +221,8 @@ void Corsa::flessione() {
     // Magnitudes, as the bending check compares them: the top layer is a
     // copy of the bottom one, so the bars cover a moment of either sign.
     const auto rigaY = [&](bool verifica) {
-        registra(QStringLiteral("Mrd,y = ") + F0(std::fabs(s_->MrdY())) +
-                 (verifica ? QStringLiteral(" > Med,y = ") : QStringLiteral(" < Med,y = ")) +
-                 F0(std::fabs(s_->Med_y())) +
-                 (verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA")));
+        registra(rigaConfronto(QStringLiteral("Mrd,y"), std::fabs(s_->MrdY()),
+                               QStringLiteral("Med,y"), std::fabs(s_->Med_y()), verifica));
     };
     while (!coperto(s_->Med_y(), s_->MrdY())) {
         controllaArresto();
@@ -229,10 +237,8 @@ void Corsa::flessione() {
     if (!FlessioneDeviata(*s_))
         return;
     const auto rigaZ = [&](bool verifica) {
-        registra(QStringLiteral("Mrd,z = ") + F0(std::fabs(s_->MrdZ())) +
-                 (verifica ? QStringLiteral(" > Med,z = ") : QStringLiteral(" < Med,z = ")) +
-                 F0(std::fabs(s_->Med_z())) +
-                 (verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA")));
+        registra(rigaConfronto(QStringLiteral("Mrd,z"), std::fabs(s_->MrdZ()),
+                               QStringLiteral("Med,z"), std::fabs(s_->Med_z()), verifica));
     };
     registra(QStringLiteral("Impostazione Ferri Minimi da Normativa AsY"));
     passoFerri(&clsGenCalvex::ImpostaFerriNorm, PosizioneFerri::As_infY);
@@ -272,10 +278,8 @@ void Corsa::taglio() {
         return t;
     };
     const auto riga = [&](const EsitoTaglio& t) {
-        registra(QStringLiteral("Vrd = ") + F0(t.Vrd) +
-                 (t.Verifica ? QStringLiteral(" > Ved = ") : QStringLiteral(" < Ved = ")) +
-                 F0(t.VedModulo) +
-                 (t.Verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA")));
+        registra(rigaConfronto(QStringLiteral("Vrd"), t.Vrd, QStringLiteral("Ved"), t.VedModulo,
+                               t.Verifica));
     };
     EsitoTaglio t = calcola();
     while (!t.Verifica) {
