@@ -1,7 +1,7 @@
 #include "cli/VerificaSezione.h"
 
+#include "checks/CalcoliVerifica.h"
 #include "checks/Esiti.h"
-#include "checks/EsitoFlessione.h"
 #include "editor/CampiSezione.h"
 #include "shell/Numeri.h"
 #include "shell/SezioneEsempio.h"
@@ -38,16 +38,11 @@ VerificaSezione Verifica(SezioneLetta letta, int numero, int riga, bool deviata)
     v.Sezione = std::move(letta.Sezione);
     clsSezBase& s = *v.Sezione;
     try {
-        const EsitoFlessione f = CalcolaFlessione(s);
-        if (!f.Procedi) {
-            v.TitoloErrore = f.TitoloErrore;
-            v.MessaggioErrore = f.MessaggioErrore;
-            return v;
-        }
-        v.Fessure = CalcolaFessure(s, LeggiR4(v.Wlim));
-        if (!v.Fessure.Procedi) {
-            v.TitoloErrore = QString::fromUtf8(TitoloErroreFessure);
-            v.MessaggioErrore = v.Fessure.Messaggio;
+        const CalcoliVerifica c = CalcolaVerifica(s, LeggiR4(v.Wlim));
+        v.Fessure = c.Fessure;
+        if (!c.Procedi) {
+            v.TitoloErrore = c.TitoloErrore;
+            v.MessaggioErrore = c.MessaggioErrore;
             return v;
         }
         // Shear and code rules, judged with the bending on what the section

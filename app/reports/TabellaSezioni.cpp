@@ -1,5 +1,6 @@
 #include "reports/TabellaSezioni.h"
 
+#include "checks/CalcoliVerifica.h"
 #include "checks/EsitoFessure.h"
 #include "editor/RegoleDati.h"
 #include "reports/Pezzi.h"
@@ -277,15 +278,10 @@ EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
         const TestiTabella t = TestiIntestazione(*s);
         passi.Intestazione(t);
         ScriviIntestazioneTabella(d, t);
-        const EsitoFlessione f = CalcolaFlessione(*s);
-        if (!f.Procedi)
-            return errore(ErroreVerificaTabella, n, f.MessaggioErrore);
-        // The crack width too, as a verification run computes it: a section
-        // not verified since it was opened holds none, and a row of zeros
-        // would read as a pass.
-        const EsitoFessure w = CalcolaFessure(*s, LeggiR4(Wlim));
-        if (!w.Procedi)
-            return errore(ErroreVerificaTabella, n, w.Messaggio);
+        // Domains and crack width as a verification run computes them.
+        const CalcoliVerifica c = CalcolaVerifica(*s, LeggiR4(Wlim));
+        if (!c.Procedi)
+            return errore(ErroreVerificaTabella, n, c.MessaggioErrore);
         passi.Verificata(*s);
         ScriviBloccoTabella(d, *s, GiudicaSezione(*s), n, Wlim);
         strLinea = t.strLinea;

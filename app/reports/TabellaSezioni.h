@@ -82,9 +82,9 @@ void ScriviErroreTabella(Documento& d, const char* testo, int n, const QString& 
 
 // The table of every section of a kind (tipi[n] == tipo, and the section of
 // that kind's class), in order: each
-// checked, its domains computed ("Z" when Med_z is not 0), its block written,
-// then the closing rule. The crack width is what each section holds. A
-// section that fails the check or a domain ends the table with its message.
+// checked, its domains ("Z" when Med_z is not 0) and crack width computed,
+// its block written, then the closing rule. A section that fails the check,
+// a domain or the crack width ends the table with its message.
 EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
                                   const std::vector<int32_t>& tipi, int32_t tipo,
                                   const QString& Wlim, PassiTabelle& passi);
