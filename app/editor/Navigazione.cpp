@@ -18,7 +18,7 @@ QString frmSezione::DomandaRegistrazione(const QString& azione) {
            azione + QLatin1Char('?');
 }
 
-bool frmSezione::RegistraModifiche(const QString& azione) {
+bool frmSezione::RegistraModifiche(const QString& azione, bool verifica) {
     if (SezioneModificata != 1)
         return true;
     const auto risposta =
@@ -31,7 +31,8 @@ bool frmSezione::RegistraModifiche(const QString& azione) {
         RegistraSezione(Procedi);
         if (!Procedi)
             return false;
-        Verifica(Procedi);
+        if (verifica)
+            Verifica(Procedi);
         if (!Procedi)
             return false;
     }
@@ -74,6 +75,15 @@ bool frmSezione::RendiCorrente(int n) {
     return true;
 }
 
+void frmSezione::mostraPulita() {
+    PulisciVerifiche();
+    Frame16->hide();
+    if (clsSezBase* s = Sezione())
+        MostraDerivati(*s);
+    Command8->setEnabled(false);
+    SezioneModificata = 0;
+}
+
 bool frmSezione::MostraSezioneVerificata(int n) {
     if (!RendiCorrente(n))
         return false;
@@ -81,11 +91,7 @@ bool frmSezione::MostraSezioneVerificata(int n) {
     // back only if this section passes the input check and is verified; what
     // follows from its stored data alone is shown at once. So does the log of
     // a finished design run, which was the other section's.
-    PulisciVerifiche();
-    Frame16->hide();
-    MostraDerivati(*Sezione());
-    Command8->setEnabled(false);
-    SezioneModificata = 0;
+    mostraPulita();
     bool Procedi = true;
     QString msg;
     controlladati(Procedi, msg);

@@ -312,32 +312,16 @@ void frmSezione::cambioContatore() {
 void frmSezione::AggiungiSezione() {
     if (verificaInCorso_)
         return;
-    if (SezioneModificata == 1) {
-        const auto risposta = mod_.servizi().Messaggio(
-            DomandaRegistrazione(QStringLiteral("creare nuova Sezione")), IconaMessaggio::Domanda,
-            PulsantiMessaggio::SiNoAnnulla, ModCalvex::TitoloProgramma());
-        if (risposta == RispostaMessaggio::Annulla)
-            return;
-        if (risposta == RispostaMessaggio::Si) {
-            bool procedi = true;
-            RegistraSezione(procedi);
-            if (!procedi)
-                return;
-        }
-    }
+    if (!RegistraModifiche(QStringLiteral("creare nuova Sezione"), false))
+        return;
     const int n = mod_.CreaSezioneEsempio(tipo_);
     lblSezTot->setText(QString::number(n));
     MostraSezione(n);
     // The results on the pages, and a finished design run's log, were the
     // previous section's.
-    PulisciVerifiche();
-    Frame16->hide();
-    if (clsSezBase* s = Sezione())
-        MostraDerivati(*s);
+    mostraPulita();
     mostraPagina(0);
     ModCalvex::SelezionaTesto(Text1[1]);
-    SezioneModificata = 0;
-    Command8->setEnabled(false);
 }
 
 void frmSezione::Attivata() {

@@ -93,9 +93,10 @@ public:
     // kind.
     bool MostraSezioneVerificata(int n);
     // Edits not yet registered, before an action ("spostarsi alla Sezione
-    // Successiva"): the question, then Yes registers and verifies, No goes
-    // on. False when the action must stop: Cancel, or a fault.
-    bool RegistraModifiche(const QString& azione);
+    // Successiva"): the question, then Yes registers (and verifies, unless
+    // told not to), No goes on. False when the action must stop: Cancel, or
+    // a fault.
+    bool RegistraModifiche(const QString& azione, bool verifica = true);
     // The question before an action on a window with edits not registered.
     static QString DomandaRegistrazione(const QString& azione);
     // The window closes because the program decided so (its end, a new or an
@@ -269,6 +270,10 @@ private:
     void cambioCombo1();
     void cambioContatore();
     void mostraPagina(int pagina);
+    // A section just reached, shown clean: the results of the one before
+    // and a finished design log gone, what follows from its stored data
+    // shown, nothing to register.
+    void mostraPulita();
     void aggiornaPannelliMinimi(const clsSezBase& s);
     // The bending page's title line and domain tabs for one or both planes.
     void mostraPianiFlessione(const clsSezBase& s);
