@@ -4,6 +4,8 @@
 #include "editor/RegoleDati.h"
 #include "shell/SezioneEsempio.h"
 
+#include <algorithm>
+
 namespace calvex::app {
 
 namespace {
@@ -65,6 +67,14 @@ std::vector<bool> SezioniMaiRegistrate(const Progetto& p) {
             stessiDati(s, tipoDi(s) == SezioneT ? esempioT : esempioRett);
     }
     return mai;
+}
+
+bool SoloEsempi(const Progetto& p) {
+    const QString iniziale = QString::fromLatin1(WlimIniziale);
+    if (p.WlimRett != iniziale || p.WlimT != iniziale)
+        return false;
+    const std::vector<bool> mai = SezioniMaiRegistrate(p);
+    return std::all_of(mai.begin() + 1, mai.end(), [](bool m) { return m; });
 }
 
 std::optional<GuastoProgetto> ControllaProgetto(const Progetto& p) {

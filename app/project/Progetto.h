@@ -51,6 +51,9 @@ Progetto ProgettoInCorso(const clsGenCalvex& gestore, const QString& WlimRett,
 // still that of a new example section of its kind, so that it has never been
 // registered.
 std::vector<bool> SezioniMaiRegistrate(const Progetto& p);
+// Whether the project holds nothing worth saving: only new example sections,
+// with the W.lim every editor starts with.
+bool SoloEsempi(const Progetto& p);
 
 // The first section, in order, that the editors' input check refuses (the
 // section's texts as its editor would show them, with the W.lim of its kind):

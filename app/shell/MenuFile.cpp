@@ -32,16 +32,6 @@ QString filtroProgetti() {
     return QStringLiteral("Progetto Calvex (*%1)").arg(QLatin1String(EstensioneProgetto));
 }
 
-// The sections of a run never saved are worth saving only when one of them
-// is more than a new example section: the run as if every section were a new
-// example of its kind, with the W.lim every editor starts with.
-bool soloEsempi(const Progetto& p, const QByteArray& testo) {
-    Progetto esempi;
-    for (int n = 1; n <= p.Conta(); ++n)
-        AggiungiSezioneEsempio(esempi, p.TipiSezione[static_cast<std::size_t>(n)]);
-    return ScriviProgetto(esempi) == testo;
-}
-
 const TipoSezioneEditor tipi[] = {SezioneRettangolare, SezioneT};
 
 } // namespace
@@ -136,10 +126,11 @@ bool frmMain::ModificheNonSalvate() const {
         if (const frmSezione* e = Editore(tipo); e != nullptr && e->SezioneModificata == 1)
             return true;
     const Progetto p = progettoCorrente();
-    const QByteArray testo = ScriviProgetto(p);
+    // A run never saved is worth saving only when it holds more than new
+    // example sections.
     if (salvato_.isEmpty())
-        return !soloEsempi(p, testo);
-    return testo != salvato_;
+        return !SoloEsempi(p);
+    return ScriviProgetto(p) != salvato_;
 }
 
 bool frmMain::confermaAbbandono(const QString& azione) {
