@@ -30,8 +30,11 @@ constexpr const char* datiNonFiniti = "Dati della sezione, dei materiali o delle
 // run down the faces of the web between the top and the bottom layer. The
 // side covers are those of the second plane: Copriferro_Sup on the left,
 // Copriferro_Inf on the right.
-detail::SezioneDeviata modello(const clsSezBase& s,
-                               const std::vector<detail::VerticeSezione>& contorno, double bw) {
+// `lordo` is the section's gross outline as the shape gives it.
+detail::SezioneDeviata modello(const clsSezBase& s, const auto& lordo, double bw) {
+    std::vector<detail::VerticeSezione> contorno;
+    for (const auto& p : lordo)
+        contorno.push_back({p.u, p.v});
     for (const float v : {s.Base(), s.Altezza(), s.Copriferro_Inf(), s.Copriferro_Sup(), s.As_inf(),
                           s.As_sup(), s.As_infY(), s.As_supY(), s.fcd(), s.eps_c2(), s.eps_cu(),
                           s.fyd(), s.Es(), s.eps_ud(), s.Ned_x()})
@@ -107,10 +110,7 @@ void conEsito(const char* prefisso, bool& Procedi, std::string& msg, Calcolo cal
 void clsSezBase::CalcolaMrdDeviata(bool& Procedi, std::string& msg) {
     m_MrdDeviataY = m_MrdDeviataZ = m_MrdDeviata = m_UtilizzoDeviata = 0.0F;
     conEsito(prefissoMrdDeviata, Procedi, msg, [&] {
-        std::vector<detail::VerticeSezione> contorno;
-        for (const auto& p : contornoLordo())
-            contorno.push_back({p.u, p.v});
-        const detail::SezioneDeviata sezione = modello(*this, contorno, larghezzaAnima());
+        const detail::SezioneDeviata sezione = modello(*this, contornoLordo(), larghezzaAnima());
         const double Ned = NedNelCampo(sezione, Ned_x());
         const double My = Med_y(), Mz = Med_z();
         if (!std::isfinite(My) || !std::isfinite(Mz))
@@ -138,10 +138,7 @@ void clsSezBase::DominioMyMz(int16_t nPunti, std::vector<float>& My, std::vector
         if (nPunti < 3)
             throw ErroreCalcolo(CodiceErrore::ArgomentoNonValido,
                                 "Il dominio My-Mz richiede almeno 3 punti");
-        std::vector<detail::VerticeSezione> contorno;
-        for (const auto& p : contornoLordo())
-            contorno.push_back({p.u, p.v});
-        const detail::SezioneDeviata sezione = modello(*this, contorno, larghezzaAnima());
+        const detail::SezioneDeviata sezione = modello(*this, contornoLordo(), larghezzaAnima());
         const detail::CurvaMyMz curva = curvaANed(sezione, NedNelCampo(sezione, Ned_x()), 0.0);
         std::vector<float> y(static_cast<std::size_t>(nPunti) + 1, 0.0F);
         std::vector<float> z(y.size(), 0.0F);
