@@ -1,6 +1,7 @@
 #include "checks/EsitoNorma.h"
 
 #include "shell/Numeri.h"
+#include "shell/SezioneEsempio.h"
 
 #include <cmath>
 #include <exception>
@@ -50,7 +51,7 @@ bool SopraMassimo(const RigaNorma& r) {
 }
 
 EsitoNorma CalcolaRequisitiNorma(clsSezBase& s) {
-    const bool sezioneT = dynamic_cast<const clsSezT*>(&s) != nullptr;
+    const bool sezioneT = TipoDi(s) == SezioneT;
     const QString verifica = QStringLiteral("Verifica");
     const QString aumentaTesa = QStringLiteral("Non Verifica - Aumentare Armatura Tesa");
     const QString diminuisciTesa = QStringLiteral("Non Verifica - Diminuire Armatura Tesa");

@@ -97,7 +97,7 @@ public:
             Voce v;
             v.riga.Numero = prossima_;
             v.origine = p_.Sezioni->Item(prossima_).get();
-            v.tipo = dynamic_cast<const clsSezT*>(v.origine) ? SezioneT : SezioneRettangolare;
+            v.tipo = TipoDi(*v.origine);
             v.Wlim = p_.Wlim(v.tipo);
             voci.push_back(std::move(v));
         }

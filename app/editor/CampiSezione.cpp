@@ -3,6 +3,8 @@
 #include "editor/RegoleMateriali.h"
 #include "shell/Numeri.h"
 
+#include <string_view>
+
 namespace calvex::app {
 
 namespace {
@@ -155,10 +157,6 @@ std::vector<CampoSezione> costruisci() {
 #undef ACCESSO_I2
 #undef ACCESSO_TESTO
 
-bool stessoNome(const char* a, const char* b) {
-    return QLatin1String(a) == QLatin1String(b);
-}
-
 } // namespace
 
 const std::vector<CampoSezione>& CampiSezione() {
@@ -168,7 +166,7 @@ const std::vector<CampoSezione>& CampiSezione() {
 
 const CampoSezione* CampoDi(const char* controllo, int indice) {
     for (const auto& c : CampiSezione())
-        if (c.controllo.indice == indice && stessoNome(c.controllo.nome, controllo))
+        if (c.controllo.indice == indice && std::string_view(c.controllo.nome) == controllo)
             return &c;
     return nullptr;
 }

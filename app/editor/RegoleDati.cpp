@@ -3,6 +3,7 @@
 #include "shell/Numeri.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace calvex::app {
@@ -213,10 +214,6 @@ const std::vector<Regola>& regole() {
     return tabella;
 }
 
-bool stessoNome(const char* a, const char* b) {
-    return QLatin1String(a) == QLatin1String(b);
-}
-
 } // namespace
 
 QString DidascaliaCls(int i) {
@@ -246,7 +243,7 @@ std::optional<GuastoDati> ControllaDati(const TestiDati& testi, bool sezioneT,
 
 QString TestiSezione::Testo(const Controllo& controllo) const {
     QString testo;
-    if (stessoNome(controllo.nome, "txtSLE") && controllo.indice == 6)
+    if (std::string_view(controllo.nome) == "txtSLE" && controllo.indice == 6)
         testo = Wlim_;
     else if (const CampoSezione* campo = CampoDi(controllo.nome, controllo.indice))
         testo = TestoMostrato(*campo, s_);

@@ -366,7 +366,7 @@ QByteArray ScriviProgetto(const Progetto& p) {
     for (int n = 1; n <= p.Conta(); ++n) {
         w.testo += n == 1 ? "\n" : ",\n";
         const clsSezBase& s = *p.Sezioni->Item(n);
-        scriviSezione(w, s, dynamic_cast<const clsSezT*>(&s) ? SezioneT : SezioneRettangolare);
+        scriviSezione(w, s, TipoDi(s));
     }
     w.testo += p.Conta() > 0 ? "\n    ]\n}\n" : "]\n}\n";
     return w.testo;

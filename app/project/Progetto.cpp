@@ -10,13 +10,9 @@ namespace calvex::app {
 
 namespace {
 
-int32_t tipoDi(const clsSezBase& s) {
-    return dynamic_cast<const clsSezT*>(&s) != nullptr ? SezioneT : SezioneRettangolare;
-}
-
 // Whether every input of a section equals that of another of the same kind.
 bool stessiDati(const clsSezBase& a, const clsSezBase& b) {
-    const bool T = tipoDi(a) == SezioneT;
+    const bool T = TipoDi(a) == SezioneT;
     for (const CampoSezione& c : CampiSezione()) {
         if (!c.immesso || !c.DelTipo(T))
             continue;
@@ -49,7 +45,7 @@ Progetto ProgettoInCorso(const clsGenCalvex& gestore, const QString& WlimRett,
     if (gestore.Sezioni())
         p.Sezioni = gestore.Sezioni();
     for (int n = 1; n <= p.Conta(); ++n)
-        p.TipiSezione.push_back(tipoDi(*p.Sezioni->Item(n)));
+        p.TipiSezione.push_back(TipoDi(*p.Sezioni->Item(n)));
     p.WlimRett = WlimRett;
     p.WlimT = WlimT;
     return p;
@@ -64,7 +60,7 @@ std::vector<bool> SezioniMaiRegistrate(const Progetto& p) {
     for (int n = 1; n <= p.Conta(); ++n) {
         const clsSezBase& s = *p.Sezioni->Item(n);
         mai[static_cast<std::size_t>(n)] =
-            stessiDati(s, tipoDi(s) == SezioneT ? esempioT : esempioRett);
+            stessiDati(s, TipoDi(s) == SezioneT ? esempioT : esempioRett);
     }
     return mai;
 }
@@ -84,7 +80,7 @@ std::optional<GuastoProgetto> ControllaProgetto(const Progetto& p) {
         if (maiRegistrate[static_cast<std::size_t>(n)])
             continue;
         const clsSezBase& s = *p.Sezioni->Item(n);
-        const int32_t tipo = tipoDi(s);
+        const int32_t tipo = TipoDi(s);
         if (const auto guasto =
                 ControllaDati(TestiSezione(s, p.Wlim(tipo)), tipo == SezioneT, gestore))
             return GuastoProgetto{n, guasto->messaggio};

@@ -82,8 +82,7 @@ void bloccoDueRighe(Documento& d, const clsSezBase& s, const EsitiSezione& e, in
                    return QStringLiteral(" | ") + R(rapportoTaglio(taglio(e)), 5) +
                           segno(taglio(e).Verifica);
                }});
-    Riga(d, {{D, e.Norma.Verifica ? QStringLiteral("| Verifica  |")
-                                  : QStringLiteral("| Non Verif.|")}});
+    Riga(d, {{D, QStringLiteral("| ") + norma(e).leftJustified(10) + QLatin1Char('|')}});
 }
 
 // The widths of the columns between the bars of a header line.
@@ -237,7 +236,7 @@ void PassiTabelle::Mostra(int /*n*/, clsSezBase& /*s*/) {}
 
 std::optional<QString> PassiTabelle::Controlla(clsSezBase& s, const clsGenCalvex& g,
                                                const QString& Wlim) {
-    const bool sezioneT = dynamic_cast<const clsSezT*>(&s) != nullptr;
+    const bool sezioneT = TipoDi(s) == SezioneT;
     if (const auto guasto = ControllaDati(TestiSezione(s, Wlim), sezioneT, g))
         return guasto->messaggio;
     return std::nullopt;
@@ -270,7 +269,7 @@ EsitoTabelle ScriviTabellaSezioni(Documento& d, const clsGenCalvex& g,
             continue;
         const std::shared_ptr<clsSezBase> s = sezioni->Item(n);
         // A kind that does not name the section's class is not the kind's.
-        if ((dynamic_cast<const clsSezT*>(s.get()) != nullptr) != (tipo == SezioneT))
+        if (TipoDi(*s) != tipo)
             continue;
         passi.Mostra(n, *s);
         if (const auto guasto = passi.Controlla(*s, g, Wlim))

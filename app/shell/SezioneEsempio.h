@@ -13,6 +13,11 @@ namespace calvex::app {
 // The kind of a section, as the program records it for every section number.
 enum TipoSezioneEditor : int32_t { SezioneRettangolare = 1, SezioneT = 2 };
 
+// The kind of a section object, from its class.
+inline TipoSezioneEditor TipoDi(const clsSezBase& s) {
+    return dynamic_cast<const clsSezT*>(&s) != nullptr ? SezioneT : SezioneRettangolare;
+}
+
 // Appends the example section of a kind to the manager's collection and
 // makes it the manager's current section. Each step runs even if an earlier
 // one failed; a failure is not reported. Returns the number of sections.
